@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test headless; then builds the Qt-free parts
+# with AddressSanitizer and UBSan and runs their tests again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc)
+werror=${RUV_WERROR:-OFF}
+[ "${CI:-}" = "true" ] && werror=ON
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUV_WARNINGS_AS_ERRORS=$werror
+cmake --build build -j "$jobs"
+ctest --test-dir build -j "$jobs" --output-on-failure
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUV_SANITIZE=ON -DRUV_ENGINE_ONLY=ON \
+  -DRUV_WARNINGS_AS_ERRORS=$werror
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan -j "$jobs" --output-on-failure
