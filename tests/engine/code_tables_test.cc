@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 
 #include "common/cp932.h"
 #include "tests/engine/cp932_literal.h"
@@ -13,117 +12,109 @@ namespace {
 
 using engine_test::Cp932;
 
+// What a lookup gave for one code, and the text expected of it.
 struct LookupCase {
   const char* name;
-  std::function<std::string_view(int)> lookup;
-  int code;
-  const char* text;  // UTF-8; "" for no text
+  std::string given;     // CP932
+  const char* expected;  // UTF-8; "" for no text
 };
 
 class CodeLookup : public testing::TestWithParam<LookupCase> {};
 
-TEST_P(CodeLookup, GivesTheTextOrNothingAtTheEdges) {
-  const LookupCase& c = GetParam();
-  EXPECT_EQ(c.lookup(c.code), Cp932(c.text));
+TEST_P(CodeLookup, GivesTheTextOrNothing) {
+  EXPECT_EQ(GetParam().given, Cp932(GetParam().expected));
 }
+
+std::string Text(std::string_view cp932) { return std::string(cp932); }
+
+std::string CaseName(const testing::TestParamInfo<LookupCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, CodeLookup,
-    testing::Values(
-        LookupCase{"place_tokyo", PlaceName, 4, "東京"},
-        LookupCase{"place_first", PlaceName, 0, "京都"},
-        LookupCase{"place_last", PlaceName, 101, "北海"},
-        LookupCase{"place_gap", PlaceName, 48, ""}, LookupCase{"place_beyond", PlaceName, 102, ""},
-        LookupCase{"place_far_beyond", PlaceName, 103, ""},
-        LookupCase{"place_by_low_byte", PlaceName, 256 + 4, "東京"},
-        LookupCase{"sex_gelding", SexName, 2, "ｾﾝ"}, LookupCase{"sex_beyond", SexName, 3, ""},
-        LookupCase{"birthplace_korea", BirthplaceName, 258, "韓国"},
-        LookupCase{"birthplace_last", BirthplaceName, 259, "中国"},
-        LookupCase{"birthplace_beyond", BirthplaceName, 260, ""},
-        LookupCase{"birthplace_last_district", BirthplaceName, 123, "露国"},
-        LookupCase{"birthplace_gap_start", BirthplaceName, 124, ""},
-        LookupCase{"birthplace_gap_end", BirthplaceName, 199, ""},
-        LookupCase{"birthplace_first_country", BirthplaceName, 200, "アルジ"},
-        LookupCase{"birthplace_inner_gap", BirthplaceName, 228, ""},
-        LookupCase{"birthplace_negative", BirthplaceName, -1, ""},
-        LookupCase{"race_symbol_first", RaceSymbolName, 0, " 勝入"},
-        LookupCase{"race_symbol_last", RaceSymbolName, 40, " (国際)牡・牝"},
-        LookupCase{"race_symbol_beyond", RaceSymbolName, 41, ""},
-        LookupCase{"horse_mark_none", HorseMarkName, 0, ""},
-        LookupCase{"horse_mark_last", HorseMarkName, 29, "(父)(外)[地]"},
-        LookupCase{"horse_mark_beyond", HorseMarkName, 30, ""},
-        LookupCase{"breed_last", BreedName, 50, "サラ系"},
-        LookupCase{"breed_gap", BreedName, 49, ""}, LookupCase{"breed_beyond", BreedName, 51, ""},
-        LookupCase{"coat_last", CoatColourName, 35, "黒鹿"},
-        LookupCase{"coat_beyond", CoatColourName, 36, ""}),
-    [](const auto& info) { return info.param.name; });
+    testing::Values(LookupCase{"place_tokyo", Text(PlaceName(4)), "東京"},
+                    LookupCase{"place_first", Text(PlaceName(0)), "京都"},
+                    LookupCase{"place_last", Text(PlaceName(101)), "北海"},
+                    LookupCase{"place_gap", Text(PlaceName(48)), ""},
+                    LookupCase{"place_beyond", Text(PlaceName(102)), ""},
+                    LookupCase{"place_far_beyond", Text(PlaceName(103)), ""},
+                    LookupCase{"place_by_low_byte", Text(PlaceName(256 + 4)), "東京"},
+                    LookupCase{"sex_gelding", Text(SexName(2)), "ｾﾝ"},
+                    LookupCase{"sex_beyond", Text(SexName(3)), ""},
+                    LookupCase{"birthplace_korea", Text(BirthplaceName(258)), "韓国"},
+                    LookupCase{"birthplace_last", Text(BirthplaceName(259)), "中国"},
+                    LookupCase{"birthplace_beyond", Text(BirthplaceName(260)), ""},
+                    LookupCase{"birthplace_last_district", Text(BirthplaceName(123)), "露国"},
+                    LookupCase{"birthplace_gap_start", Text(BirthplaceName(124)), ""},
+                    LookupCase{"birthplace_gap_end", Text(BirthplaceName(199)), ""},
+                    LookupCase{"birthplace_first_country", Text(BirthplaceName(200)), "アルジ"},
+                    LookupCase{"birthplace_inner_gap", Text(BirthplaceName(228)), ""},
+                    LookupCase{"birthplace_negative", Text(BirthplaceName(-1)), ""},
+                    LookupCase{"race_symbol_first", Text(RaceSymbolName(0)), " 勝入"},
+                    LookupCase{"race_symbol_last", Text(RaceSymbolName(40)), " (国際)牡・牝"},
+                    LookupCase{"race_symbol_beyond", Text(RaceSymbolName(41)), ""},
+                    LookupCase{"horse_mark_none", Text(HorseMarkName(0)), ""},
+                    LookupCase{"horse_mark_last", Text(HorseMarkName(29)), "(父)(外)[地]"},
+                    LookupCase{"horse_mark_beyond", Text(HorseMarkName(30)), ""},
+                    LookupCase{"breed_last", Text(BreedName(50)), "サラ系"},
+                    LookupCase{"breed_gap", Text(BreedName(49)), ""},
+                    LookupCase{"breed_beyond", Text(BreedName(51)), ""},
+                    LookupCase{"coat_last", Text(CoatColourName(35)), "黒鹿"},
+                    LookupCase{"coat_beyond", Text(CoatColourName(36)), ""}),
+    CaseName);
 
-struct ClassCase {
-  const char* name;
-  int code;
-  const char* text;  // UTF-8
-};
-
-class RaceClass : public testing::TestWithParam<ClassCase> {};
-
-TEST_P(RaceClass, FollowsTheFirstRuleThatMatches) {
-  EXPECT_EQ(RaceClassName(GetParam().code), Cp932(GetParam().text));
-}
+// Every rule of the class text, first match winning, and the codes no rule covers.
+INSTANTIATE_TEST_SUITE_P(
+    RaceClass, CodeLookup,
+    testing::Values(LookupCase{"training_trial", RaceClassName(93), "調教試験"},
+                    LookupCase{"ability_trial", RaceClassName(94), "能力試験"},
+                    LookupCase{"prize_limit", RaceClassName(5000), "500万下"},
+                    LookupCase{"prize_limit_truncates", RaceClassName(5009), "500万下"},
+                    LookupCase{"prize_limit_smallest", RaceClassName(1001), "100万下"},
+                    LookupCase{"prize_limit_largest", RaceClassName(INT_MAX), "214748364万下"},
+                    LookupCase{"tenths", RaceClassName(505), "50.5万下"},
+                    LookupCase{"tenths_at_1000", RaceClassName(1000), "100.0万下"},
+                    LookupCase{"tenths_smallest", RaceClassName(101), "10.1万下"},
+                    LookupCase{"central_first", RaceClassName(0), "未受"},
+                    LookupCase{"central_maiden", RaceClassName(3), "未勝利"},
+                    LookupCase{"central_halfwidth", RaceClassName(4), "ｵｰﾌﾟﾝ"},
+                    LookupCase{"central_empty_row", RaceClassName(10), ""},
+                    LookupCase{"central_last", RaceClassName(44), "(D4)"},
+                    LookupCase{"past_central", RaceClassName(45), ""},
+                    LookupCase{"below_trials", RaceClassName(92), ""},
+                    LookupCase{"above_trials", RaceClassName(95), ""},
+                    LookupCase{"one_hundred", RaceClassName(100), ""},
+                    LookupCase{"local_first", RaceClassName(-1), "A1"},
+                    LookupCase{"local_unraced", RaceClassName(-13), "未出"},
+                    LookupCase{"local_empty_row", RaceClassName(-12), ""},
+                    LookupCase{"local_grade", RaceClassName(-52), "ＧII"},
+                    LookupCase{"local_last_text", RaceClassName(-58), "C6"},
+                    LookupCase{"local_last_row", RaceClassName(-60), ""},
+                    LookupCase{"past_local", RaceClassName(-61), ""},
+                    LookupCase{"most_negative", RaceClassName(INT_MIN), ""}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, RaceClass,
-    testing::Values(
-        ClassCase{"training_trial", 93, "調教試験"}, ClassCase{"ability_trial", 94, "能力試験"},
-        ClassCase{"prize_limit", 5000, "500万下"},
-        ClassCase{"prize_limit_truncates", 5009, "500万下"},
-        ClassCase{"prize_limit_smallest", 1001, "100万下"},
-        ClassCase{"prize_limit_largest", INT_MAX, "214748364万下"},
-        ClassCase{"tenths", 505, "50.5万下"}, ClassCase{"tenths_at_1000", 1000, "100.0万下"},
-        ClassCase{"tenths_smallest", 101, "10.1万下"}, ClassCase{"central_first", 0, "未受"},
-        ClassCase{"central_maiden", 3, "未勝利"}, ClassCase{"central_halfwidth", 4, "ｵｰﾌﾟﾝ"},
-        ClassCase{"central_empty_row", 10, ""}, ClassCase{"central_last", 44, "(D4)"},
-        ClassCase{"past_central", 45, ""}, ClassCase{"below_trials", 92, ""},
-        ClassCase{"above_trials", 95, ""}, ClassCase{"one_hundred", 100, ""},
-        ClassCase{"local_first", -1, "A1"}, ClassCase{"local_unraced", -13, "未出"},
-        ClassCase{"local_empty_row", -12, ""}, ClassCase{"local_grade", -52, "ＧII"},
-        ClassCase{"local_last_text", -58, "C6"}, ClassCase{"local_last_row", -60, ""},
-        ClassCase{"past_local", -61, ""}, ClassCase{"most_negative", INT_MIN, ""}),
-    [](const auto& info) { return info.param.name; });
-
-struct ByteCase {
-  const char* name;
-  std::function<std::string_view(char)> lookup;
-  char byte;
-  const char* text;  // UTF-8
-};
-
-class ByteLookup : public testing::TestWithParam<ByteCase> {};
-
-TEST_P(ByteLookup, GivesTheTextOfTheByte) {
-  const ByteCase& c = GetParam();
-  EXPECT_EQ(c.lookup(c.byte), Cp932(c.text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, ByteLookup,
-    testing::Values(
-        ByteCase{"grade_blank", GradeName, ' ', ""}, ByteCase{"grade_first", GradeName, '0', "G1"},
-        ByteCase{"grade_jump", GradeName, '3', "J1"}, ByteCase{"grade_last", GradeName, '5', "J3"},
-        ByteCase{"grade_unknown_digit", GradeName, '7', "??"},
-        ByteCase{"grade_letter", GradeName, 'A', "??"},
-        ByteCase{"grade_nul", GradeName, '\0', "??"},
-        ByteCase{"grade_high_byte", GradeName, '\x82', "??"},
-        ByteCase{"going_firm", GoingName, '0', "良"},
-        ByteCase{"going_heavy", GoingName, '3', "不良"},
-        ByteCase{"going_beyond", GoingName, '4', ""}, ByteCase{"going_nine", GoingName, '9', ""},
-        ByteCase{"going_blank", GoingName, ' ', ""},
-        ByteCase{"workout_kind_last", WorkoutKindName, '0', "前回"},
-        ByteCase{"workout_kind_extra", WorkoutKindName, '1', "追切"},
-        ByteCase{"workout_kind_unknown", WorkoutKindName, '2', ""},
-        ByteCase{"workout_mark_blank_text", WorkoutMarkName, '0', "  "},
-        ByteCase{"workout_mark_last", WorkoutMarkName, '5', "降"},
-        ByteCase{"workout_mark_beyond", WorkoutMarkName, '6', ""}),
-    [](const auto& info) { return info.param.name; });
+    Bytes, CodeLookup,
+    testing::Values(LookupCase{"grade_blank", Text(GradeName(' ')), ""},
+                    LookupCase{"grade_first", Text(GradeName('0')), "G1"},
+                    LookupCase{"grade_jump", Text(GradeName('3')), "J1"},
+                    LookupCase{"grade_last", Text(GradeName('5')), "J3"},
+                    LookupCase{"grade_unknown_digit", Text(GradeName('7')), "??"},
+                    LookupCase{"grade_letter", Text(GradeName('A')), "??"},
+                    LookupCase{"grade_nul", Text(GradeName('\0')), "??"},
+                    LookupCase{"grade_high_byte", Text(GradeName('\x82')), "??"},
+                    LookupCase{"going_firm", Text(GoingName('0')), "良"},
+                    LookupCase{"going_heavy", Text(GoingName('3')), "不良"},
+                    LookupCase{"going_beyond", Text(GoingName('4')), ""},
+                    LookupCase{"going_nine", Text(GoingName('9')), ""},
+                    LookupCase{"going_blank", Text(GoingName(' ')), ""},
+                    LookupCase{"workout_kind_last", Text(WorkoutKindName('0')), "前回"},
+                    LookupCase{"workout_kind_extra", Text(WorkoutKindName('1')), "追切"},
+                    LookupCase{"workout_kind_unknown", Text(WorkoutKindName('2')), ""},
+                    LookupCase{"workout_mark_blank_text", Text(WorkoutMarkName('0')), "  "},
+                    LookupCase{"workout_mark_last", Text(WorkoutMarkName('5')), "降"},
+                    LookupCase{"workout_mark_beyond", Text(WorkoutMarkName('6')), ""}),
+    CaseName);
 
 // Every text is written in the source as UTF-8: it must have a CP932 form and
 // come back unchanged from it.

@@ -91,51 +91,46 @@ TEST(BoundedField, CopyKeepsDoubleByteTextAndBlanksInside) {
   EXPECT_EQ(TextField(record, 0, record.size()), Cp932("東京  中山"));
 }
 
-struct TrimCase {
+// A text given to a helper and what it should come back as.
+struct TextCase {
   const char* name;
-  std::string text;
-  std::string trimmed;
+  std::string given;
+  std::string expected;
 };
 
-class TrimRightCases : public testing::TestWithParam<TrimCase> {};
+class TrimRightCases : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TrimRightCases, RemovesOnlyTrailingAsciiBlanks) {
-  EXPECT_EQ(TrimRight(GetParam().text), GetParam().trimmed);
+  EXPECT_EQ(TrimRight(GetParam().given), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrimRightCases,
-    testing::Values(TrimCase{"two_blanks_after_kanji", Cp932("東京  "), Cp932("東京")},
-                    TrimCase{"empty", "", ""}, TrimCase{"only_blanks", "   ", ""},
-                    TrimCase{"inner_blank_kept", "a b ", "a b"},
-                    TrimCase{"leading_blank_kept", " a", " a"},
-                    TrimCase{"fullwidth_blank_is_text", Cp932("東京　"), Cp932("東京　")},
+    testing::Values(TextCase{"two_blanks_after_kanji", Cp932("東京  "), Cp932("東京")},
+                    TextCase{"empty", "", ""}, TextCase{"only_blanks", "   ", ""},
+                    TextCase{"inner_blank_kept", "a b ", "a b"},
+                    TextCase{"leading_blank_kept", " a", " a"},
+                    TextCase{"fullwidth_blank_is_text", Cp932("東京　"), Cp932("東京　")},
                     // 0x5C is the trail byte of "ソ"; 0x20 never is one.
-                    TrimCase{"trail_byte_5c", Cp932("ソ "), Cp932("ソ")}),
+                    TextCase{"trail_byte_5c", Cp932("ソ "), Cp932("ソ")}),
     [](const auto& info) { return info.param.name; });
 
-struct DigitCase {
-  const char* name;
-  std::string text;
-  std::string shown;
-};
-
-class FullWidthDigit : public testing::TestWithParam<DigitCase> {};
+class FullWidthDigit : public testing::TestWithParam<TextCase> {};
 
 TEST_P(FullWidthDigit, SmallValuesBecomeOneFullWidthDigit) {
-  EXPECT_EQ(ToFullWidthDigit(GetParam().text), GetParam().shown);
+  EXPECT_EQ(ToFullWidthDigit(GetParam().given), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullWidthDigit,
-                         testing::Values(DigitCase{"zero_padded", "03", Cp932("３")},
-                                         DigitCase{"blank_padded", " 5", Cp932("５")},
-                                         DigitCase{"zero", "0", Cp932("０")},
-                                         DigitCase{"nine", "9", Cp932("９")},
-                                         DigitCase{"blank_reads_zero", "  ", Cp932("０")},
-                                         DigitCase{"empty_reads_zero", "", Cp932("０")},
-                                         DigitCase{"ten_unchanged", "10", "10"},
-                                         DigitCase{"eleven_unchanged", "11", "11"},
-                                         DigitCase{"negative_unchanged", "-3", "-3"}),
+                         testing::Values(TextCase{"zero_padded", "03", Cp932("３")},
+                                         TextCase{"blank_padded", " 5", Cp932("５")},
+                                         TextCase{"zero", "0", Cp932("０")},
+                                         TextCase{"nine", "9", Cp932("９")},
+                                         TextCase{"blank_reads_zero", "  ", Cp932("０")},
+                                         TextCase{"empty_reads_zero", "", Cp932("０")},
+                                         TextCase{"ten_unchanged", "10", "10"},
+                                         TextCase{"eleven_unchanged", "11", "11"},
+                                         TextCase{"negative_unchanged", "-3", "-3"}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
