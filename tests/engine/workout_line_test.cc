@@ -112,16 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WorkoutCourse : public testing::TestWithParam<SlotCase> {};
 
-TEST_P(WorkoutCourse, ShortensMihoAndKeepsTwoBytesOfOthers) {
+TEST_P(WorkoutCourse, ShortensTheTwoLongCoursesAndKeepsTwoBytesOfOthers) {
   const SlotCase& c = GetParam();
   const std::string line = FormatWorkoutLine(FullEntry().Set(c.offset, c.value).view());
   EXPECT_EQ(line.substr(kCourseAt, 2), Cp932(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, WorkoutCourse,
-                         testing::Values(SlotCase{"miho_north", 17, Cp932("美北"), "北"},
-                                         SlotCase{"miho_south", 17, Cp932("美南"), "南"},
-                                         SlotCase{"ritto_slope", 17, Cp932("栗坂"), "栗"},
+                         testing::Values(SlotCase{"north_course", 17, Cp932("美北"), "北"},
+                                         SlotCase{"south_course", 17, Cp932("美南"), "南"},
+                                         SlotCase{"kanji_course", 17, Cp932("栗坂"), "栗"},
                                          SlotCase{"ascii", 17, "CW  ", "CW"},
                                          SlotCase{"blank", 17, "    ", "  "},
                                          // Two bytes would end inside the double-byte character.

@@ -29,18 +29,19 @@ constexpr size_t kShortCommentWidth = 18;
 constexpr size_t kFirstLateTime = 4;
 constexpr size_t kPointSearchCount = 5;
 
-enum CourseText { kMihoNorth, kMihoSouth, kNorth, kSouth };
+enum CourseText { kNorthCourse, kSouthCourse, kNorthShort, kSouthShort };
 
 const TextTable& CourseTexts() {
   static const TextTable texts{"美北", "美南", "北", "南"};
   return texts;
 }
 
-// "北" and "南" for the two Miho courses, else the field's first 2 bytes.
+// "北" and "南" for the two courses written "美北" and "美南", else the field's
+// first 2 bytes (one byte and a blank where 2 would split a character).
 std::string Course(std::string_view entry) {
   const std::string course = CopyField(entry, kCourse, kCourseWidth);
-  if (course == CourseTexts().At(kMihoNorth)) return std::string(CourseTexts().At(kNorth));
-  if (course == CourseTexts().At(kMihoSouth)) return std::string(CourseTexts().At(kSouth));
+  if (course == CourseTexts().At(kNorthCourse)) return std::string(CourseTexts().At(kNorthShort));
+  if (course == CourseTexts().At(kSouthCourse)) return std::string(CourseTexts().At(kSouthShort));
   return PadToBytes(course, 2);
 }
 
@@ -105,7 +106,7 @@ std::string FormatShortWorkoutLine(const WorkoutEntry& entry) {
       break;
     }
   }
-  return Lead(e) + first_time + Time(e, 5) + Time(e, 6) + Mark(e);
+  return Lead(e) + first_time + Time(e, kTimeCount - 2) + Time(e, kTimeCount - 1) + Mark(e);
 }
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+// Bounded access to the records of a block.
+#include "viewer/engine/record_span.h"
+
+#include <algorithm>
+
+#include "viewer/engine/counted_block.h"
+
+namespace engine {
+
+RecordSpan::RecordSpan(std::string_view bytes, size_t record_size)
+    : bytes_(bytes), record_size_(record_size) {}
+
+RecordSpan RecordSpan::OfBlock(const void* handle, size_t record_size) {
+  const size_t length = size_t{GetBlockCount(handle)} * GetBlockElemSize(handle);
+  if (length == 0) return RecordSpan({}, record_size);
+  return RecordSpan({static_cast<const char*>(handle), length}, record_size);
+}
+
+std::string_view RecordSpan::operator[](size_t index) const {
+  if (index >= size()) return {};
+  return bytes_.substr(index * record_size_, record_size_);
+}
+
+RecordSpan RecordSpan::subspan(size_t first, size_t count) const {
+  if (first >= size()) return RecordSpan({}, record_size_);
+  count = std::min(count, size() - first);
+  return RecordSpan(bytes_.substr(first * record_size_, count * record_size_), record_size_);
+}
+
+}  // namespace engine
