@@ -1,0 +1,132 @@
+// The downloader's HTTP(S) client. The sign-in, the settings-file listing, the
+// downloads, the purchase dialogue and the banner file all go through it; the
+// main form and the download page each own one (httpCredit and
+// FWinInetHttpClient), sharing one cookie jar so the gateway's session cookie
+// set at sign-in reaches the purchase.
+//
+// Contract:
+// - Synchronous for the caller: Get/Post return when the request is over, while
+//   the GUI keeps handling events (a local event loop). Requests never nest:
+//   while one runs on this thread, any other Get/Post on any client fails at
+//   once with HttpError::kBusy and sends nothing.
+// - A status of 300 or more is a failure (HttpError::kStatus). It is decided as
+//   soon as the response header arrives: LastResponse() then holds the status,
+//   the Location header and the raw header text, and nothing of the body is
+//   written to the caller's sink.
+// - GET follows redirects (301, 302, 303, 307, 308; at most kMaxRedirects) on
+//   its own; one from https to http, or to another scheme, is refused
+//   (HttpError::kRedirect, the 3xx response readable). POST never follows: a
+//   302 answer is a kStatus failure with its Location readable.
+// - Form POSTs send the given lines joined with "&", as EncodeForm describes
+//   (http_form.h), with the type "application/x-www-form-urlencoded".
+// - The body is written to the sink as it arrives; Progress(received, total)
+//   follows every block, total being the Content-Length or 0 when the
+//   response has none. GetToFile/PostToFile write through QSaveFile: a failed or
+//   aborted transfer leaves the previous file, or none, never a part.
+// - SetCredentials: HTTP authentication (Basic or Digest, on the server's
+//   challenge) for the host, port and scheme of the URL the caller asked for;
+//   never sent to a host a redirect leads to.
+// - HTTP/1.1 only. TLS errors are never ignored; SetCaCertificates adds
+//   authorities to the system's.
+// - Abort() ends the running transfer (HttpError::kAborted); nothing otherwise.
+// - Every request has an inactivity timeout (SetTimeout): no byte sent or
+//   received for that long fails it with HttpError::kTimeout.
+// - Destroying a client aborts its running request; the caller's Get/Post then
+//   returns false without touching the client again.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QObject>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+
+class QIODevice;
+class QNetworkReply;
+
+namespace http {
+
+enum class HttpError {
+  kNone,
+  kBusy,       // another request was running on this thread
+  kNetwork,    // no connection, TLS failure, connection lost mid-body
+  kStatus,     // status 300 or more (body not read)
+  kRedirect,   // a redirect that may not be followed, or too many
+  kTimeout,    // no progress for the timeout
+  kAborted,    // Abort() or the client went away
+  kLocalFile,  // the target file or sink could not be written
+};
+
+// What came back of the last request.
+struct HttpResponse {
+  int status = 0;        // 0 when no response header arrived
+  QByteArray reason;     // reason phrase of the status line
+  QByteArray location;   // the Location header as sent, empty when none
+  QByteArray rawHeader;  // "HTTP/1.1 <status> <reason>\r\n" + "Name: value\r\n"... + "\r\n"
+  QUrl url;              // the URL that answered (after redirects)
+  HttpError error = HttpError::kNone;
+  QString errorText;  // for logs and messages; empty on success
+
+  bool ok() const { return error == HttpError::kNone; }
+  QByteArray StatusText() const { return status ? QByteArray::number(status) : QByteArray(); }
+};
+
+class HttpClient : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultTimeoutMs = 60'000;
+  static constexpr int kMaxRedirects = 10;
+
+  // REQUIRES: `cookies` outlives this client and has a QObject parent (its
+  // owner), so that several clients can share it.
+  explicit HttpClient(QNetworkCookieJar* cookies, QObject* parent = nullptr);
+  ~HttpClient() override;
+
+  // The account for HTTP authentication; empty user: none. Forgets what the
+  // client had cached for the previous account.
+  void SetCredentials(const QString& user, const QString& password);
+  void SetTimeout(int milliseconds);
+  void SetCaCertificates(const QList<QSslCertificate>& authorities);
+
+  // Each returns true when the request completed with a status below 300 and
+  // the whole body was written. `body` must be open for writing.
+  bool Get(const QUrl& url, QIODevice& body);
+  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body);
+  bool Get(const QUrl& url, QByteArray* body);  // replaces *body
+  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body);
+  bool GetToFile(const QUrl& url, const QString& path);
+  bool PostToFile(const QUrl& url, const QList<QByteArray>& formLines, const QString& path);
+
+  // Ends the running request, if any; safe from slots run inside it.
+  void Abort();
+  bool IsBusy() const { return running_ != nullptr; }
+  const HttpResponse& LastResponse() const { return last_; }
+
+ signals:
+  // After every block of a body: bytes so far, and the content length (0 when
+  // the response has none).
+  void Progress(qint64 received, qint64 total);
+
+ private:
+  class Transfer;
+  enum class Method { kGet, kPost };
+  bool RefuseNested();  // sets last_ and returns true while a request runs
+  bool Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body);
+  bool RunToFile(Method method, const QUrl& url, const QByteArray& form, const QString& path);
+  bool RunToBuffer(Method method, const QUrl& url, const QByteArray& form, QByteArray* body);
+
+  // Deleted later when the client goes during a request: the reply that is
+  // emitting a signal must outlive its emission.
+  QNetworkAccessManager* manager_ = new QNetworkAccessManager;
+  QString user_;
+  QString password_;
+  int timeoutMs_ = kDefaultTimeoutMs;
+  QList<QSslCertificate> authorities_;
+  Transfer* running_ = nullptr;
+  HttpResponse last_;
+};
+
+}  // namespace http

@@ -1,0 +1,54 @@
+// Shared by the downloader's network tests: a QApplication (offscreen) for
+// the clients' event loops, a stand-in service per test, and clients that
+// trust its test authority and share one cookie jar.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QNetworkCookieJar>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "downloader/http_client.h"
+#include "tools/standin/standin.h"
+
+namespace ruv_test {
+
+inline void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "downloader_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives until the program ends
+}
+
+class StandInTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString();
+    ASSERT_TRUE(dir_.isValid());
+  }
+
+  // A client sharing this test's cookie jar, trusting the stand-in, with a
+  // timeout short enough for a hung test to end.
+  std::unique_ptr<http::HttpClient> NewClient(QNetworkCookieJar* jar = nullptr) {
+    auto client = std::make_unique<http::HttpClient>(jar ? jar : jar_);
+    client->SetCaCertificates({standin_->Authority()});
+    client->SetTimeout(5000);
+    return client;
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  struct Application {
+    Application() { EnsureApplication(); }
+  } application_;  // first: the members below need it
+  standin::StandIn standin_;
+  QObject jarOwner_;
+  QNetworkCookieJar* jar_ = new QNetworkCookieJar(&jarOwner_);
+  QTemporaryDir dir_;
+};
+
+}  // namespace ruv_test

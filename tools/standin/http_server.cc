@@ -1,0 +1,282 @@
+// The stand-in's HTTP/1.1 wire protocol: request parsing and paced responses.
+#include "tools/standin/http_server.h"
+
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTimer>
+#include <algorithm>
+
+namespace standin {
+namespace {
+
+constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+constexpr qint64 kMaxBodyBytes = 16 * 1024 * 1024;
+constexpr int kDefaultPieceBytes = 64 * 1024;
+constexpr qint64 kHighWaterBytes = 256 * 1024;
+
+}  // namespace
+
+QByteArray HeaderValue(const HeaderList& headers, QByteArrayView name) {
+  for (const auto& [key, value] : headers)
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
+
+QByteArray ReasonPhrase(int status) {
+  switch (status) {
+    case 200:
+      return "OK";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 303:
+      return "See Other";
+    case 307:
+      return "Temporary Redirect";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Authorization Required";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 411:
+      return "Length Required";
+    case 413:
+      return "Payload Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 500:
+      return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Unknown";
+  }
+}
+
+class HttpServer::Listener : public QTcpServer {
+ public:
+  Listener(HttpServer* server, bool tls) : QTcpServer(server), server_(server), tls_(tls) {}
+
+ protected:
+  void incomingConnection(qintptr socketDescriptor) override {
+    server_->Accept(socketDescriptor, tls_);
+  }
+
+ private:
+  HttpServer* server_;
+  bool tls_;
+};
+
+// One client connection: reads requests one after another (keep-alive) and
+// writes each answer in pieces, paced by the socket's write buffer and the
+// response's delivery.
+class HttpServer::Connection : public QObject {
+ public:
+  Connection(QTcpSocket* socket, const Handler& handler, bool tls)
+      : QObject(socket), socket_(socket), handler_(handler), tls_(tls) {
+    connect(socket_, &QTcpSocket::readyRead, this, &Connection::OnReadyRead);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &Connection::SendMore);
+    connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
+  }
+
+ private:
+  void OnReadyRead() {
+    buffer_ += socket_->readAll();
+    if (!responding_) TakeRequest();
+  }
+
+  // Parses one whole request from the buffer, if there is one, and answers it.
+  void TakeRequest() {
+    const qsizetype headEnd = buffer_.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+      if (buffer_.size() > kMaxHeadBytes) Refuse(431);
+      return;
+    }
+    const QList<QByteArray> lines = buffer_.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3) return Refuse(400);
+    Request request;
+    request.method = requestLine[0];
+    request.target = requestLine[1];
+    const qsizetype query = request.target.indexOf('?');
+    request.path = query < 0 ? request.target : request.target.left(query);
+    request.tls = tls_;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const QByteArray line = lines[i].trimmed();
+      const qsizetype colon = line.indexOf(':');
+      if (colon <= 0) return Refuse(400);
+      request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    if (!HeaderValue(request.headers, "Transfer-Encoding").isEmpty()) return Refuse(411);
+    bool lengthOk = true;
+    const QByteArray lengthText = HeaderValue(request.headers, "Content-Length");
+    const qint64 length = lengthText.isEmpty() ? 0 : lengthText.toLongLong(&lengthOk);
+    if (!lengthOk || length < 0) return Refuse(400);
+    if (length > kMaxBodyBytes) return Refuse(413);
+    if (buffer_.size() < headEnd + 4 + length) return;  // body still coming
+    request.body = buffer_.mid(headEnd + 4, length);
+    buffer_.remove(0, headEnd + 4 + length);
+    closeAfter_ =
+        HeaderValue(request.headers, "Connection").compare("close", Qt::CaseInsensitive) == 0;
+    Respond(handler_(request));
+  }
+
+  void Refuse(int status) {
+    closeAfter_ = true;
+    buffer_.clear();
+    Response response;
+    response.status = status;
+    response.body = ReasonPhrase(status);
+    Respond(response);
+  }
+
+  void Respond(Response response) {
+    responding_ = true;
+    response_ = std::move(response);
+    if (!response_.streamed.read) {
+      const QByteArray body = response_.body;
+      response_.streamed = {
+          body.size(), [body](qint64 offset, qint64 length) { return body.mid(offset, length); }};
+    }
+    sent_ = 0;
+    const Delivery& delivery = response_.delivery;
+    if (delivery.framing == Delivery::Framing::kCloseDelimited) closeAfter_ = true;
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(response_.status) + ' ' +
+        (response_.reason.isEmpty() ? ReasonPhrase(response_.status) : response_.reason) + "\r\n";
+    for (const auto& [name, value] : response_.headers) head += name + ": " + value + "\r\n";
+    switch (delivery.framing) {
+      case Delivery::Framing::kContentLength:
+        head += "Content-Length: " + QByteArray::number(response_.streamed.size) + "\r\n";
+        break;
+      case Delivery::Framing::kChunked:
+        head += "Transfer-Encoding: chunked\r\n";
+        break;
+      case Delivery::Framing::kCloseDelimited:
+        break;
+    }
+    if (closeAfter_) head += "Connection: close\r\n";
+    head += "\r\n";
+    auto start = [this, head] {
+      socket_->write(head);
+      SendMore();
+    };
+    if (delivery.headerDelayMs > 0) {
+      paused_ = true;
+      QTimer::singleShot(delivery.headerDelayMs, this, [this, start] {
+        paused_ = false;
+        start();
+      });
+    } else {
+      start();
+    }
+  }
+
+  // Writes the next pieces of the body while the socket's buffer is low; runs
+  // again on every bytesWritten until the body is out.
+  void SendMore() {
+    if (!responding_ || paused_) return;
+    const Delivery& delivery = response_.delivery;
+    const qint64 size = response_.streamed.size;
+    const int piece = delivery.pieceBytes > 0 ? delivery.pieceBytes : kDefaultPieceBytes;
+    while (sent_ < size) {
+      if (delivery.dropAfter >= 0 && sent_ >= delivery.dropAfter) return Drop();
+      if (socket_->bytesToWrite() > kHighWaterBytes) return;
+      qint64 length = std::min<qint64>(piece, size - sent_);
+      if (delivery.dropAfter >= 0) length = std::min(length, delivery.dropAfter - sent_);
+      const QByteArray data = response_.streamed.read(sent_, length);
+      if (delivery.framing == Delivery::Framing::kChunked)
+        socket_->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+      else
+        socket_->write(data);
+      sent_ += length;
+      if (delivery.pieceDelayMs > 0 && sent_ < size) {
+        paused_ = true;
+        QTimer::singleShot(delivery.pieceDelayMs, this, [this] {
+          paused_ = false;
+          SendMore();
+        });
+        return;
+      }
+    }
+    if (delivery.dropAfter >= 0 && delivery.dropAfter < size) return Drop();
+    Finish();
+  }
+
+  void Drop() {
+    responding_ = false;
+    socket_->disconnectFromHost();
+  }
+
+  void Finish() {
+    if (response_.delivery.framing == Delivery::Framing::kChunked) socket_->write("0\r\n\r\n");
+    responding_ = false;
+    response_ = {};
+    if (closeAfter_) {
+      socket_->disconnectFromHost();
+      return;
+    }
+    TakeRequest();
+  }
+
+  QTcpSocket* socket_;
+  const Handler& handler_;
+  bool tls_;
+  QByteArray buffer_;
+  Response response_;
+  qint64 sent_ = 0;
+  bool responding_ = false;
+  bool paused_ = false;
+  bool closeAfter_ = false;
+};
+
+HttpServer::HttpServer(Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {}
+
+HttpServer::~HttpServer() = default;
+
+bool HttpServer::Listen(quint16 httpPort, quint16 httpsPort, const TestCertificates& certificates,
+                        QString* error) {
+  certificates_ = certificates;
+  http_ = new Listener(this, false);
+  https_ = new Listener(this, true);
+  for (auto [listener, port] : {std::pair{http_, httpPort}, std::pair{https_, httpsPort}}) {
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+      *error = listener->errorString();
+      return false;
+    }
+  }
+  return true;
+}
+
+quint16 HttpServer::HttpPort() const { return http_ ? http_->serverPort() : 0; }
+quint16 HttpServer::HttpsPort() const { return https_ ? https_->serverPort() : 0; }
+
+void HttpServer::Accept(qintptr socketDescriptor, bool tls) {
+  QTcpSocket* socket = nullptr;
+  if (tls) {
+    auto* sslSocket = new QSslSocket(this);
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificateChain({certificates_.server, certificates_.authority});
+    config.setPrivateKey(certificates_.serverKey);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    sslSocket->setSslConfiguration(config);
+    socket = sslSocket;
+  } else {
+    socket = new QTcpSocket(this);
+  }
+  if (!socket->setSocketDescriptor(socketDescriptor)) {
+    delete socket;
+    return;
+  }
+  new Connection(socket, handler_, tls);
+  if (tls) static_cast<QSslSocket*>(socket)->startServerEncryption();
+}
+
+}  // namespace standin

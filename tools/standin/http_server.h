@@ -1,0 +1,89 @@
+// A small HTTP/1.1 server for the stand-in service: plain and TLS listeners on
+// 127.0.0.1, keep-alive, request bodies by Content-Length, and responses that can
+// be delivered badly on purpose (chunked, without a length, a slow trickle, a
+// connection dropped mid-body) so the downloader's client can be tried against
+// every way a real server misbehaves. It knows no routes: a Handler answers.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+#include <functional>
+
+#include "tools/standin/test_certificates.h"
+
+namespace standin {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// The value of the first header called `name` (any case); empty when absent.
+QByteArray HeaderValue(const HeaderList& headers, QByteArrayView name);
+
+struct Request {
+  QByteArray method;  // "GET", "POST", ...
+  QByteArray target;  // as sent: path and query
+  QByteArray path;    // target without the query
+  HeaderList headers;
+  QByteArray body;
+  bool tls = false;  // came in on the HTTPS listener
+};
+
+// How a body goes out on the wire.
+struct Delivery {
+  enum class Framing { kContentLength, kChunked, kCloseDelimited };
+  Framing framing = Framing::kContentLength;
+  qint64 dropAfter = -1;  // >= 0: close the connection after this many body bytes
+  int pieceBytes = 0;     // > 0: write the body in pieces of this size ...
+  int pieceDelayMs = 0;   // ... pausing this long before each piece (a slow trickle)
+  int headerDelayMs = 0;  // pause before the status line (a server that does not answer)
+};
+
+// A body too large to hold: `size` bytes, produced piece by piece by `read`
+// (offset, length) -> exactly `length` bytes.
+struct StreamedBody {
+  qint64 size = 0;
+  std::function<QByteArray(qint64 offset, qint64 length)> read;
+};
+
+struct Response {
+  int status = 200;
+  QByteArray reason;  // empty: the standard phrase of `status`
+  HeaderList headers;
+  QByteArray body;
+  StreamedBody streamed;  // used instead of `body` when `streamed.read` is set
+  Delivery delivery;
+};
+
+using Handler = std::function<Response(const Request&)>;
+
+// The standard reason phrase of a status code ("OK", "Found", ...).
+QByteArray ReasonPhrase(int status);
+
+class HttpServer : public QObject {
+  Q_OBJECT
+ public:
+  // `handler` runs on the thread of this object, once per request.
+  explicit HttpServer(Handler handler, QObject* parent = nullptr);
+  ~HttpServer() override;
+
+  // Listens on 127.0.0.1: plain HTTP on `httpPort`, HTTPS with `certificates`
+  // on `httpsPort` (0 = an ephemeral port). False with *error when either fails.
+  bool Listen(quint16 httpPort, quint16 httpsPort, const TestCertificates& certificates,
+              QString* error);
+  quint16 HttpPort() const;
+  quint16 HttpsPort() const;
+
+ private:
+  class Listener;
+  class Connection;
+  void Accept(qintptr socketDescriptor, bool tls);
+
+  Handler handler_;
+  TestCertificates certificates_;
+  Listener* http_ = nullptr;
+  Listener* https_ = nullptr;
+};
+
+}  // namespace standin

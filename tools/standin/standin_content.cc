@@ -1,0 +1,250 @@
+// The stand-in's files and pages. Written as UTF-8 here, served as CP932.
+#include "tools/standin/standin_content.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "common/cp932.h"
+#include "tools/lha/lha_writer.h"
+
+namespace standin::content {
+namespace {
+
+QByteArray Cp932(const QByteArray& utf8) {
+  const std::string bytes = cp932::FromUtf8(std::string_view(utf8.constData(), utf8.size()));
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// Settings files come from a Windows server: CR LF line ends.
+QByteArray SettingsText(QByteArray utf8) { return Cp932(utf8.replace("\n", "\r\n")); }
+
+QByteArray Yymmdd(QDate date) { return date.toString(QStringLiteral("yyMMdd")).toLatin1(); }
+QByteArray Yymm(QDate date) { return date.toString(QStringLiteral("yyMM")).toLatin1(); }
+
+// Replaces "{D0}" (today), "{D1}" (yesterday), "{M1}" (a day last month),
+// "{YM1}" (yesterday's yymm) in a template.
+QByteArray FillDates(QByteArray text, QDate today) {
+  return text.replace("{D0}", Yymmdd(today))
+      .replace("{D1}", Yymmdd(today.addDays(-1)))
+      .replace("{M1}", Yymmdd(today.addMonths(-1)))
+      .replace("{YM1}", Yymm(today.addDays(-1)));
+}
+
+QByteArray Page(const QByteArray& title, const QByteArray& body) {
+  return Cp932("<html><head><title>" + title + "</title></head><body>" + body +
+               "</body></html>\r\n");
+}
+
+QByteArray HiddenInput(const QByteArray& name, const QByteArray& value) {
+  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
+}
+
+}  // namespace
+
+QByteArray PayPerUseSettings(QDate today) {
+  return SettingsText(FillDates(R"([INFO]
+従量制のお知らせ
+スタンドインのデータサービスです。
+[SITE_DATA_MEMBER]
+URLN={HTTPS}/ppu/member/
+[SITE_DATA_GUEST]
+URLN={HTTPS}/ppu/guest/
+[KISYU]
+DAYS=1
+PRICE=300,200
+PATHN=kisyu/,kisyu/
+FILE=dkis.lzh
+[KYUSYA]
+DAYS=1
+PRICE=300,200
+PATHN=kyusya/,kyusya/
+FILE=ekyu.lzh
+[OZZ]
+DAYS=2
+PRICE=200,100
+PATHN=odds/,odds/
+FILE=jb{D0}.lzh
+FILE=jb{D1}.lzh
+[SYUTSUBA+KYOUSOUBA_TAN]
+DAYS=1
+PLACE=東京,京都
+PRICE=400,300
+PATHN=tan/,tan/
+FILE=東京,ha_to{D0}.lzh
+FILE=京都,ha_ky{D0}.lzh
+[SYUTSUBA+KYOUSOUBA_ALL]
+DAYS=2
+PRICE=600,500
+PATHN=syutuba/,syutuba/
+FILE=hb{D0}.lzh
+FILE=hb{D1}.lzh
+[SYUTSUBA]
+DAYS=1
+FILE=bb{D0}.lzh
+[SEISEKI+KYOUSOUBA]
+DAYS=2
+PRICE=500,400
+PATHN=seiseki/,seiseki/
+FILE={YM1}/ib{D1}.lzh
+FILE={YM1}/ib{M1}.lzh
+[SEISEKI]
+DAYS=1
+FILE={YM1}/ab{D1}.lzh
+[KAKUTEI_OZZ]
+DAYS=1
+PRICE=200,100
+FILE=kd{D1}.lzh
+[COMMENT_SEISEKI]
+DAYS=1
+FILE=lb{D1}.lzh
+)",
+                                today));
+}
+
+QByteArray FlatSettings(bool newFormat, QDate today) {
+  QByteArray text = FillDates(R"([INFO]
+<b>定額制のお知らせ</b><br>
+スタンドインのデータサービスです。<br>
+[SITE_DATA]
+URL={HTTP}/data/
+TYPE={FORMAT}
+COURSE_A=a
+COURSE_B=b
+COURSE_C=c
+[NEW_A]
+TYPE=a
+FILE={P}hb{D0}.lzh
+[NEW_B]
+TYPE=b
+FILE={P}hb{D0}.lzh
+FILE={P}ib{D1}.lzh
+[NEW_C]
+TYPE=c
+FILE={P}hb{D0}.lzh
+FILE={P}ib{D1}.lzh
+FILE={P}mb{D0}.lzh
+[SYUTUBA+KYOUSOUBA]
+TYPE=abc
+FILE={P}hb{D0}.lzh
+FILE={P}hb{M1}.lzh
+[SYUTUBA+KYOUSOUBA2]
+TYPE=bc
+FILE={P}hz{D0}.lzh
+[KISYU]
+TYPE=abc
+FILE={P}dkis.lzh
+[KYUSYA]
+TYPE=abc
+FILE={P}ekyu.lzh
+[KETTOU3D]
+TYPE=bc
+FILE={P}fket.lzh
+[KETTOU5D]
+TYPE=c
+FILE={P}fket5.lzh
+[SYUBOBA]
+TYPE=c
+FILE={P}gsyu.lzh
+[TOKUBETU]
+TYPE=abc
+FILE={P}nd{D0}.lzh
+[YODDS]
+TYPE=bc
+FILE={P}jb{D0}.lzh
+[COMMENT_SYUTUBA]
+TYPE=c
+FILE={P}mb{D0}.lzh
+[SEISEKI+KYOUSOUBA]
+TYPE=abc
+FILE={YM1}/{P}ib{D1}.lzh
+[KODDS]
+TYPE=bc
+FILE={P}kd{D1}.lzh
+[COMMENT_SEISEKI]
+TYPE=c
+FILE={P}lb{D1}.lzh
+)",
+                              today);
+  text.replace("{FORMAT}", newFormat ? "rn3" : "rn2").replace("{P}", newFormat ? "rn3_" : "");
+  return SettingsText(text);
+}
+
+QByteArray BannerFile() {
+  QByteArray text = "[AD]\r\nINTERVAL=5\r\n";
+  for (int n = 1; n <= kBannerPictureCount; ++n) {
+    const QByteArray number = QByteArray::number(n);
+    text += "IMAGE" + number + "=http://{HTTP}/redevazudu/pelmo/ad" + number + ".png\r\n";
+    text += "LINK" + number + "=http://{HTTP}/redevazudu/pelmo/link" + number + ".html\r\n";
+  }
+  return text;
+}
+
+QByteArray BannerPicture(int n) {
+  if (n < 1 || n > kBannerPictureCount) return {};
+  static constexpr QRgb kColours[] = {0xFF2E7D32, 0xFF1565C0, 0xFFC62828};
+  QImage image(240, 80, QImage::Format_RGB32);
+  image.fill(kColours[n - 1]);
+  QPainter painter(&image);
+  for (int bar = 0; bar < n; ++bar) painter.fillRect(20 + bar * 30, 20, 20, 40, Qt::white);
+  painter.end();
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+QByteArray MemberPage() {
+  return Page(
+      "RUVデータ 天翔譜",
+      "<p>天翔譜 会員ページ</p><noframes>このページはフレームを使用しています。</noframes>");
+}
+
+QByteArray GuestPage() { return Page("RUVデータ", "<p>ゲストとしてログインしました。</p>"); }
+
+QByteArray WrongPasswordPage() {
+  return Page("ログイン", "<p>ユーザーIDまたはパスワードが間違っています。</p>");
+}
+
+QByteArray LoginRequiredPage() { return Page("ログイン", "<p>ログインしてください。</p>"); }
+
+QByteArray PaymentPage(const QByteArray& loctmp, bool withInput) {
+  return Page("決済方法の決定",
+              "<form method=\"post\" action=\"/member/charge/cgi-bin/pfirst.cgi\">"
+              "<p>決済方法の決定</p>" +
+                  (withInput ? HiddenInput("LOCTMP", loctmp) : QByteArray()) +
+                  "<input type=\"submit\" value=\"次へ\"></form>");
+}
+
+QByteArray ConfirmationPage(const QByteArray& loctmp) {
+  return Page("購入確認",
+              "<form method=\"post\" action=\"/member/charge/cgi-bin/pfirst.cgi\">"
+              "<p>購入確認</p>" +
+                  HiddenInput("mode", "BUY") + HiddenInput("type", "1") + HiddenInput("sp1", "0") +
+                  HiddenInput("loctmp", loctmp) +
+                  "<input type=\"submit\" value=\"購入する\"></form>");
+}
+
+QByteArray PurchaseErrorPage() { return Page("エラー", "<p>購入手続きを続けられません。</p>"); }
+
+QByteArray DefaultArchive(const QByteArray& fileName) {
+  std::string text = "RUV stand-in data file " + fileName.toStdString() + "\r\n";
+  for (int line = 0; line < 20; ++line) text += "line " + std::to_string(line) + "\r\n";
+  lha::Writer writer;
+  writer.Add("readme.txt", text);
+  const std::string bytes = writer.Bytes();
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+QByteArray GeneratedBytes(qint64 offset, qint64 length) {
+  QByteArray bytes(length, Qt::Uninitialized);
+  for (qint64 i = 0; i < length; ++i) {
+    const quint64 at = quint64(offset + i);
+    bytes[i] = char((at * 2654435761u) >> 13);
+  }
+  return bytes;
+}
+
+}  // namespace standin::content

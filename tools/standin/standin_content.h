@@ -1,0 +1,37 @@
+// What the stand-in service serves: its settings files, banner file and
+// pictures, gateway pages and data archives. Texts are CP932 bytes; "{HTTP}"
+// and "{HTTPS}" stand for the host and port of either listener and are filled
+// in by the service.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+
+namespace standin::content {
+
+// Settings files. The offered files carry dates around `today`, so the month
+// filters and date ranges of the listing have something to choose from.
+QByteArray PayPerUseSettings(QDate today);
+QByteArray FlatSettings(bool newFormat, QDate today);
+
+// Banner file (section AD) naming kBannerPictureCount pictures on the service.
+inline constexpr int kBannerPictureCount = 3;
+QByteArray BannerFile();
+// Picture n (1-based) of the banner: a 240 x 80 PNG; empty for another n.
+QByteArray BannerPicture(int n);
+
+// Gateway pages.
+QByteArray MemberPage();         // sign-in of a member: both markers
+QByteArray GuestPage();          // pay-per-use sign-in of a guest: no markers
+QByteArray WrongPasswordPage();  // "...間違っています"
+QByteArray LoginRequiredPage();  // the purchase without a session
+QByteArray PaymentPage(const QByteArray& loctmp, bool withInput);
+QByteArray ConfirmationPage(const QByteArray& loctmp);
+QByteArray PurchaseErrorPage();
+
+// A small LHA archive for the data file `fileName`, different per name.
+QByteArray DefaultArchive(const QByteArray& fileName);
+// Deterministic filler: the bytes [offset, offset + length) of an endless stream.
+QByteArray GeneratedBytes(qint64 offset, qint64 length);
+
+}  // namespace standin::content
