@@ -19,6 +19,9 @@ struct FontCase {
   int pixel_height;
   bool bold_font;
 };
+void PrintTo(const FontCase& c, std::ostream* os) {
+  *os << "PageFont(" << c.fixed << "," << c.family << "," << c.bold << "," << c.size << ")";
+}
 
 class PageFontLookup : public testing::TestWithParam<FontCase> {};
 

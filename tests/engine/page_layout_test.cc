@@ -104,6 +104,7 @@ struct SpanCase {
   int32_t first_used;  // the cell that holds the text, -1 for none
   int32_t last_col;    // its span's last column
 };
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
 
 class TableSpan : public testing::TestWithParam<SpanCase> {};
 

@@ -1,6 +1,7 @@
 #include "viewer/engine/page_dump.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string_view>
 #include <variant>
 
@@ -8,17 +9,6 @@
 
 namespace ruv {
 namespace {
-
-std::string Hex(ColourRef c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06X", unsigned(c));
-  return buf;
-}
-
-std::string Rect(const PageRect& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
-         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
-}
 
 std::string Quoted(std::string_view cp932_text) {
   std::string out = "\"";
@@ -39,16 +29,16 @@ std::string Quoted(std::string_view cp932_text) {
       out += c;
     }
   }
-  return out + "\"";
+  out += '"';
+  return out;
 }
 
 std::string List(const std::vector<int32_t>& values) {
-  std::string out = "[";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out += ",";
-    out += std::to_string(values[i]);
-  }
-  return out + "]";
+  std::ostringstream out;
+  out << '[';
+  for (size_t i = 0; i < values.size(); ++i) out << (i > 0 ? "," : "") << values[i];
+  out << ']';
+  return out.str();
 }
 
 const char* AlignName(int32_t align) {
@@ -66,37 +56,37 @@ const char* AlignName(int32_t align) {
 
 class Dumper {
  public:
-  explicit Dumper(std::string& out) : out_(out) {}
-
   void Doc(const PageDoc& doc, int depth) {
+    const PageDoc* outer = doc_;
     doc_ = &doc;
-    Line(depth, "doc " + std::to_string(doc.width) + "x" + std::to_string(doc.height) + " margin " +
-                    std::to_string(doc.margin) + " background " + Hex(doc.background) + " light " +
-                    Hex(doc.light) + " dark " + Hex(doc.dark));
+    Line(depth) << "doc " << doc.width << "x" << doc.height << " margin " << doc.margin
+                << " background " << FormatColour(doc.background) << " light "
+                << FormatColour(doc.light) << " dark " << FormatColour(doc.dark) << '\n';
     for (size_t r = 0; r < doc.rows.size(); ++r) {
       const PageRow& row = doc.rows[r];
-      Line(depth, "row " + std::to_string(r) + " top " + std::to_string(row.top) + " x " +
-                      std::to_string(row.x) + " height " + std::to_string(row.height));
+      Line(depth) << "row " << r << " top " << row.top << " x " << row.x << " height " << row.height
+                  << '\n';
       for (const auto& item : row.items) {
         std::visit([&](const auto& it) { Item(it, depth + 1); }, *item);
-        doc_ = &doc;  // a grid item dumped nested documents
       }
     }
     for (size_t i = 0; i < doc.links.size(); ++i) {
       const PageLink& l = doc.links[i];
-      Line(depth, "link " + std::to_string(i) + " kind " + std::to_string(l.kind) + " " +
-                      Rect(l.rect) + " key1 " + Quoted(l.key1) + " key2 " + Quoted(l.key2) + " " +
-                      Quoted(l.text));
+      Line(depth) << "link " << i << " kind " << l.kind << " " << FormatRect(l.rect) << " key1 "
+                  << Quoted(l.key1) << " key2 " << Quoted(l.key2) << " " << Quoted(l.text) << '\n';
     }
+    doc_ = outer;
   }
+
+  std::string Text() const { return out_.str(); }
 
  private:
-  void Line(int depth, const std::string& text) {
-    out_.append(size_t(depth) * 2, ' ');
-    out_ += text;
-    out_ += '\n';
+  std::ostringstream& Line(int depth) {
+    out_ << std::string(size_t(depth) * 2, ' ');
+    return out_;
   }
 
+  // " link n" for an item's link, by its place in the document's links.
   std::string LinkRef(const PageLink* link) const {
     if (link == nullptr) return "";
     for (size_t i = 0; i < doc_->links.size(); ++i) {
@@ -106,70 +96,71 @@ class Dumper {
   }
 
   void Item(const PageText& t, int depth) {
-    Line(depth, "text " + Rect(t.rect) + " " + DescribePageFont(t.font) + " " + Hex(t.colour) +
-                    " " + Quoted(t.text) + LinkRef(t.link));
+    Line(depth) << "text " << FormatRect(t.rect) << " " << DescribePageFont(t.font) << " "
+                << FormatColour(t.colour) << " " << Quoted(t.text) << LinkRef(t.link) << '\n';
   }
 
-  void Item(const PageRule& r, int depth) { Line(depth, "rule y " + std::to_string(r.y)); }
+  void Item(const PageRule& r, int depth) { Line(depth) << "rule y " << r.y << '\n'; }
 
   void Item(const PageTable& t, int depth) {
-    Line(depth, "table " + Rect(t.rect) + " " + DescribePageFont(t.font) + " rows " +
-                    std::to_string(t.rows) + " chars " + List(t.col_chars));
+    Line(depth) << "table " << FormatRect(t.rect) << " " << DescribePageFont(t.font) << " rows "
+                << t.rows << " chars " << List(t.col_chars) << '\n';
     for (int32_t r = 0; r < t.rows; ++r) {
       for (int32_t c = 0; c < t.cols; ++c) {
         const PageTableCell& cell = t.Cell(r, c);
         if (!cell.used) continue;
         int32_t last = c;
         while (last + 1 < t.cols && t.Cell(r, last + 1).rect.left < cell.rect.right) ++last;
-        std::string where = "[" + std::to_string(r) + "," + std::to_string(c);
-        if (last > c) where += "-" + std::to_string(last);
-        std::string font;
-        if (cell.font != t.font) font = " " + DescribePageFont(cell.font);
-        Line(depth + 1, where + "] " + AlignName(cell.align) + " border " +
-                            std::to_string(cell.border) + " " + Hex(cell.text_colour) + " on " +
-                            Hex(cell.background) + font + " " + Quoted(cell.text) +
-                            LinkRef(cell.link));
+        std::ostringstream& line = Line(depth + 1);
+        line << '[' << r << ',' << c;
+        if (last > c) line << '-' << last;
+        line << "] " << AlignName(cell.align) << " border " << cell.border << " "
+             << FormatColour(cell.text_colour) << " on " << FormatColour(cell.background);
+        if (cell.font != t.font) line << " " << DescribePageFont(cell.font);
+        line << " " << Quoted(cell.text) << LinkRef(cell.link) << '\n';
       }
     }
   }
 
   void Item(const PageBitmap& b, int depth) {
-    Line(depth, "bitmap " + Rect(b.rect) + " " + Quoted(b.image) + LinkRef(b.link));
+    Line(depth) << "bitmap " << FormatRect(b.rect) << " " << Quoted(b.image) << LinkRef(b.link)
+                << '\n';
   }
 
   void Pedigree(const char* name, const PedigreeBlock& p, int depth) {
-    Line(depth, std::string(name) + " " + Rect(p.rect) + " " + DescribePageFont(p.font));
+    Line(depth) << name << " " << FormatRect(p.rect) << " " << DescribePageFont(p.font) << '\n';
     for (size_t i = 0; i < p.cells.size(); ++i) {
       const PedigreeCell& c = p.cells[i];
-      std::string line = "[" + std::to_string(i) + "] " + Rect(c.rect);
+      std::ostringstream& line = Line(depth + 1);
+      line << '[' << i << "] " << FormatRect(c.rect);
       if (!c.text.empty() || c.font != nullptr) {
-        line += " " + DescribePageFont(c.font) + " " + Hex(c.text_colour) + " on " +
-                Hex(c.background) + " " + Quoted(c.text) + LinkRef(c.link);
+        line << " " << DescribePageFont(c.font) << " " << FormatColour(c.text_colour) << " on "
+             << FormatColour(c.background) << " " << Quoted(c.text) << LinkRef(c.link);
       }
-      Line(depth + 1, line);
+      line << '\n';
     }
   }
   void Item(const PedigreeBlock3& p, int depth) { Pedigree("pedigree3", p, depth); }
   void Item(const PedigreeBlock5& p, int depth) { Pedigree("pedigree5", p, depth); }
 
   void Item(const PageGrid& g, int depth) {
-    Line(depth, "grid " + Rect(g.rect) + " cols " + std::to_string(g.cols) + " rows " +
-                    std::to_string(g.row_count) + " widths " + List(g.col_widths));
+    Line(depth) << "grid " << FormatRect(g.rect) << " cols " << g.cols << " rows " << g.row_count
+                << " widths " << List(g.col_widths) << '\n';
     for (int32_t j = 0; j < g.row_count; ++j) {
       const PageGridRow& row = g.rows[size_t(j)];
-      Line(depth + 1, "row " + std::to_string(j) + " height " + std::to_string(row.height) +
-                          " cells " + std::to_string(row.cell_count));
+      Line(depth + 1) << "row " << j << " height " << row.height << " cells " << row.cell_count
+                      << '\n';
       for (size_t i = 0; i < row.cells.size(); ++i) {
         const PageGridCell& cell = row.cells[i];
         const bool counted = int32_t(i) < row.cell_count && cell.doc != nullptr;
-        Line(depth + 2,
-             "cell " + std::to_string(i) + " " + Rect(cell.rect) + (counted ? "" : " no document"));
+        Line(depth + 2) << "cell " << i << " " << FormatRect(cell.rect)
+                        << (counted ? "" : " no document") << '\n';
         if (counted) Doc(*cell.doc, depth + 3);
       }
     }
   }
 
-  std::string& out_;
+  std::ostringstream out_;
   const PageDoc* doc_ = nullptr;
 };
 
@@ -177,9 +168,9 @@ class Dumper {
 
 std::string DumpPageDoc(const PageDoc* doc) {
   if (doc == nullptr) return "no document\n";
-  std::string out;
-  Dumper(out).Doc(*doc, 0);
-  return out;
+  Dumper dumper;
+  dumper.Doc(*doc, 0);
+  return dumper.Text();
 }
 
 }  // namespace ruv

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace ruv {
 
@@ -52,5 +53,10 @@ constexpr ColourRef MakeColourRef(uint8_t red, uint8_t green, uint8_t blue) {
 constexpr uint8_t RedOf(ColourRef c) { return uint8_t(c & 0xFF); }
 constexpr uint8_t GreenOf(ColourRef c) { return uint8_t((c >> 8) & 0xFF); }
 constexpr uint8_t BlueOf(ColourRef c) { return uint8_t((c >> 16) & 0xFF); }
+
+// Text forms for dumps and test messages: "(left,top)-(right,bottom)" and
+// six hex digits of the COLORREF ("2A2A2A").
+std::string FormatRect(const PageRect& rect);
+std::string FormatColour(ColourRef colour);
 
 }  // namespace ruv

@@ -1,0 +1,81 @@
+#include "viewer/engine/qt/qt_page_canvas.h"
+
+#include <QImage>
+#include <algorithm>
+
+#include "common/cp932.h"
+#include "viewer/engine/qt/qt_colour.h"
+#include "viewer/engine/qt/qt_page_fonts.h"
+
+namespace ruv {
+namespace {
+
+QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+QString ToQString(std::string_view cp932_text) {
+  const std::u16string utf16 = cp932::ToUtf16(cp932_text);
+  return QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
+}
+
+}  // namespace
+
+PageSize QtPageCanvas::Measure(PageFontHandle font, std::string_view text) const {
+  return measurer_.Measure(font, text);
+}
+
+void QtPageCanvas::FillRect(const PageRect& rect, ColourRef colour) {
+  if (rect.IsEmpty()) return;
+  painter_.fillRect(ToQRect(rect), ToQColor(colour));
+}
+
+void QtPageCanvas::DrawLine(PagePoint from, PagePoint to, ColourRef colour) {
+  if (from == to) return;
+  if (from.y == to.y) {
+    // Leaving out `to`: a line to the right covers from.x..to.x-1, one to
+    // the left to.x+1..from.x.
+    const int32_t left = from.x < to.x ? from.x : to.x + 1;
+    const int32_t right = from.x < to.x ? to.x : from.x + 1;
+    FillRect({left, from.y, right, from.y + 1}, colour);
+  } else if (from.x == to.x) {
+    const int32_t top = from.y < to.y ? from.y : to.y + 1;
+    const int32_t bottom = from.y < to.y ? to.y : from.y + 1;
+    FillRect({from.x, top, from.x + 1, bottom}, colour);
+  } else {
+    painter_.save();
+    painter_.setPen(QPen(ToQColor(colour), 0));
+    painter_.drawLine(from.x, from.y, to.x, to.y);
+    painter_.restore();
+  }
+}
+
+void QtPageCanvas::DrawText(const PageRect& box, PageFontHandle font, ColourRef colour,
+                            std::string_view text) {
+  if (box.IsEmpty() || text.empty()) return;
+  painter_.save();
+  painter_.setFont(QtPageFont(font));
+  painter_.setPen(ToQColor(colour));
+  // Without Qt::TextShowMnemonic '&' is drawn as it is; TextSingleLine keeps
+  // line feeds from breaking the line; the rectangle clips.
+  painter_.drawText(ToQRect(box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    ToQString(text));
+  painter_.restore();
+}
+
+void QtPageCanvas::DrawImage(const PageRect& rect, std::string_view image) {
+  const QImage picture(QString::fromUtf8(image.data(), qsizetype(image.size())));
+  if (picture.isNull() || rect.IsEmpty()) return;
+  painter_.drawImage(ToQRect(rect), picture);
+}
+
+void QtPageCanvas::PushClip(const PageRect& rect) {
+  painter_.save();
+  if (painter_.hasClipping()) {
+    painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+  } else {
+    painter_.setClipRect(ToQRect(rect));
+  }
+}
+
+void QtPageCanvas::PopClip() { painter_.restore(); }
+
+}  // namespace ruv

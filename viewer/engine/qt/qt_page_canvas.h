@@ -1,0 +1,33 @@
+// The page canvas over a QPainter: draws pages into widgets and QImages with
+// the real page fonts (qt_page_fonts.h). Rectangles and lines are filled
+// pixel rows, so edges land exactly where the Windows drawing put them.
+// The painter must be active and stay so while the canvas is used; the
+// canvas leaves the painter's state as it found it.
+#pragma once
+
+#include <QPainter>
+
+#include "viewer/engine/page_canvas.h"
+#include "viewer/engine/qt/qt_text_measurer.h"
+
+namespace ruv {
+
+class QtPageCanvas : public PageCanvas {
+ public:
+  explicit QtPageCanvas(QPainter& painter) : painter_(painter) {}
+
+  PageSize Measure(PageFontHandle font, std::string_view text) const override;
+  void FillRect(const PageRect& rect, ColourRef colour) override;
+  void DrawLine(PagePoint from, PagePoint to, ColourRef colour) override;
+  void DrawText(const PageRect& box, PageFontHandle font, ColourRef colour,
+                std::string_view text) override;
+  void DrawImage(const PageRect& rect, std::string_view image) override;
+  void PushClip(const PageRect& rect) override;
+  void PopClip() override;
+
+ private:
+  QPainter& painter_;
+  QtTextMeasurer measurer_;
+};
+
+}  // namespace ruv
