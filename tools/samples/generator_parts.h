@@ -1,0 +1,45 @@
+// The steps of the race-day generator, shared between its source files: the
+// race conditions of a card, the horses and their careers, and the result of
+// a race. Not for use outside the generator.
+#pragma once
+
+#include <string>
+
+#include "tools/samples/race_generator.h"
+
+namespace samples {
+
+// Everything the steps draw on while a set of race days is generated.
+struct GenerationContext {
+  Random& random;
+  const GeneratorOptions& options;
+  RaceDays& days;
+};
+
+// m ss t form (1345 = 1:34.5) of a time in tenths of a second.
+int TimeField(int tenths);
+// yyyymmdd of the day `days` after (or before, when negative) `date`.
+int AddDays(int date, int days);
+// Days from one yyyymmdd date to a later one.
+int DaysBetween(int from, int to);
+
+// The race conditions and card extras of race `number` of a meeting: class,
+// course, distance, names, records, prizes, post time, estimated times.
+Race PlanRace(GenerationContext& context, const RaceKey& key, int meeting_index);
+
+// The forecast marks of the runners and the expected running positions.
+void FillRaceForecast(GenerationContext& context, Race& race);
+
+// A new horse of the given age that can run on `date`, with its career so far.
+int NewHorse(GenerationContext& context, int age, int date);
+
+// The race card side of a runner: weight, jockey, marks, workouts, indexes.
+void FillRunnerCard(GenerationContext& context, const Race& race, Runner& runner);
+
+// A training workout on `date` at the east (Miho) or west (Ritto) centre.
+Workout MakeWorkout(GenerationContext& context, char kind, int date, bool east);
+
+// The finish of a race: order, times, margins, corners, laps, payouts, notes.
+void RunRace(GenerationContext& context, Race& race);
+
+}  // namespace samples

@@ -1,0 +1,28 @@
+// Turning the generator's race days into the bytes of the RN3 members: one
+// function per member, each a plain array of fixed-size records written
+// through the layout table. The encoders draw no random numbers: the same
+// race days always give the same bytes.
+#pragma once
+
+#include <string>
+
+#include "tools/samples/race_model.h"
+#include "tools/samples/record_buffer.h"
+
+namespace samples {
+
+std::string EncodeDenmaRaces(const RaceDays& days);     // ruv_den1.rn3
+std::string EncodeDenmaRunners(const RaceDays& days);   // ruv_den2.rn3
+std::string EncodeResultRaces(const RaceDays& days);    // ruv_sei1.rn3
+std::string EncodeResultRunners(const RaceDays& days);  // ruv_sei2.rn3
+std::string EncodeResultNotes(const RaceDays& days);    // ruv_sei3.rn3
+std::string EncodeHorses(const RaceDays& days);         // ruv_uma.rn3
+
+// Pieces shared by several records.
+void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base = 0);
+void PutWorkout(RecordBuffer& record, int base, const Workout& workout);
+void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout);
+// The number of runners the race's records state.
+int StatedRunners(const Race& race);
+
+}  // namespace samples

@@ -1,0 +1,64 @@
+// Members and archives of the presets; see sample_archive.h.
+#include "tools/samples/sample_archive.h"
+
+#include <cstring>
+
+#include "tools/lha/lha_writer.h"
+#include "tools/samples/member_encoders.h"
+
+namespace samples {
+namespace {
+
+struct MemberInfo {
+  const char* name;
+  int record_size;
+  std::string (*encode)(const RaceDays&);
+};
+
+constexpr MemberInfo kMembers[kMemberCount] = {
+    {"ruv_den1.rn3", denma_race::kSize, EncodeDenmaRaces},
+    {"ruv_den2.rn3", denma_runner::kSize, EncodeDenmaRunners},
+    {"ruv_sei1.rn3", result_race::kSize, EncodeResultRaces},
+    {"ruv_sei2.rn3", result_runner::kSize, EncodeResultRunners},
+    {"ruv_sei3.rn3", result_note::kSize, EncodeResultNotes},
+    {"ruv_uma.rn3", horse::kSize, EncodeHorses}};
+
+const MemberInfo& Info(Member member) { return kMembers[static_cast<int>(member)]; }
+
+void Apply(const Override& o, std::string& bytes) {
+  const size_t size = size_t(Info(o.member).record_size);
+  const size_t at = size_t(o.record) * size + size_t(o.offset);
+  if (o.offset < 0 || size_t(o.offset) + o.bytes.size() > size ||
+      at + o.bytes.size() > bytes.size()) {
+    throw FieldError(std::string("an override lies outside ") + Info(o.member).name);
+  }
+  std::memcpy(bytes.data() + at, o.bytes.data(), o.bytes.size());
+}
+
+}  // namespace
+
+const char* MemberName(Member member) { return Info(member).name; }
+int RecordSize(Member member) { return Info(member).record_size; }
+
+std::vector<MemberFile> EncodeMembers(const RaceDays& days) {
+  std::vector<MemberFile> files;
+  for (const MemberInfo& info : kMembers) files.push_back({info.name, info.encode(days)});
+  for (const Override& o : days.overrides) Apply(o, files[size_t(o.member)].bytes);
+  return files;
+}
+
+std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed) {
+  return EncodeMembers(GeneratePreset(preset, seed));
+}
+
+std::string ArchiveOf(const std::vector<MemberFile>& members) {
+  lha::Writer writer;
+  for (const MemberFile& member : members) writer.Add(member.name, member.bytes);
+  return writer.Bytes();
+}
+
+std::string BuildSampleArchive(Preset preset, uint64_t seed) {
+  return ArchiveOf(BuildSampleMembers(preset, seed));
+}
+
+}  // namespace samples

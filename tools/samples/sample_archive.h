@@ -1,0 +1,40 @@
+// The public face of the sample generator: the RN3 members of a preset and
+// the LHA archive that holds them. Everything is deterministic: a preset and
+// a seed give the same bytes on every machine.
+//
+//   lha archive = ruv_den1.rn3  race cards, one record per race
+//                 ruv_den2.rn3  their runners
+//                 ruv_sei1.rn3  results, one record per race
+//                 ruv_sei2.rn3  their runners
+//                 ruv_sei3.rn3  result notes of the races that have one
+//                 ruv_uma.rn3   the horses that run
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/samples/presets.h"
+#include "tools/samples/race_model.h"
+
+namespace samples {
+
+struct MemberFile {
+  std::string name;   // "ruv_den1.rn3" ...
+  std::string bytes;  // the records, back to back
+};
+
+// The member file name of each member ("ruv_den1.rn3" ...).
+const char* MemberName(Member member);
+// The record size of each member.
+int RecordSize(Member member);
+
+// The six members of the race days, in archive order, overrides applied.
+std::vector<MemberFile> EncodeMembers(const RaceDays& days);
+std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed);
+
+// An LHA archive (stored, -lh0-) of the members.
+std::string ArchiveOf(const std::vector<MemberFile>& members);
+std::string BuildSampleArchive(Preset preset, uint64_t seed);
+
+}  // namespace samples

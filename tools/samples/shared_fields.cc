@@ -1,0 +1,90 @@
+// The parts of the records that several members share: the race key, the
+// workout entry and the race heading.
+#include <cstdio>
+
+#include "tools/samples/member_encoders.h"
+
+namespace samples {
+namespace {
+
+void PutCourseRecord(RecordBuffer& record, const CourseRecordFields& fields,
+                     const CourseRecord& value) {
+  if (value.date == 0) return;
+  record.Digits(fields.date, value.date);
+  record.Digits(fields.time, value.time);
+  record.Text(fields.horse, value.horse);
+  record.Digits(fields.weight, value.weight);
+  record.Text(fields.jockey, value.jockey);
+  if (fields.place.width > 0) record.Digits(fields.place, value.place);
+}
+
+// A split time as the workout lines show it: "  53.1".
+std::string SplitText(int tenths) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%6.1f", tenths / 10.0);
+  return text;
+}
+
+}  // namespace
+
+int StatedRunners(const Race& race) {
+  return race.stated_runners.value_or(static_cast<int>(race.runners.size()));
+}
+
+void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base) {
+  record.Digits(Within(base, race_key::kPlace), key.place);
+  record.Digits(Within(base, race_key::kYear), key.year);
+  record.Digits(Within(base, race_key::kMeeting), key.meeting);
+  record.Digits(Within(base, race_key::kDay), key.day);
+  record.Digits(Within(base, race_key::kRace), key.race);
+  record.Digits(Within(base, race_key::kDate), key.date);
+}
+
+void PutWorkout(RecordBuffer& record, int base, const Workout& workout) {
+  if (workout.empty()) return;
+  record.Byte(Within(base, workout::kKind), workout.kind);
+  record.Text(Within(base, workout::kFirstColumn), workout.date);
+  record.Text(Within(base, workout::kRider), workout.rider);
+  record.Text(Within(base, workout::kCourse), workout.course);
+  record.Text(Within(base, workout::kTrack), workout.track);
+  record.Text(Within(base, workout::kGoing), workout.going);
+  for (int i = 0; i < workout::kSplitCount; ++i) {
+    const int split = workout.splits[size_t(i)];
+    if (split > 0) record.Raw(Within(base, Nth(workout::kSplit, 6, i)), SplitText(split));
+  }
+  if (workout.lane >= 0) record.Digits(Within(base, workout::kLane), workout.lane);
+  record.Text(Within(base, workout::kAction), workout.action);
+  record.Byte(Within(base, workout::kMark), workout.mark);
+  record.Text(Within(base, workout::kComment), workout.comment);
+}
+
+void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout) {
+  PutRaceKey(record, race.key);
+  record.Byte(layout.steeplechase, race.steeplechase ? '1' : '0');
+  record.DigitsOrBlank(layout.edition, race.edition);
+  record.Text(layout.name, race.name);
+  record.Text(layout.short_name, race.short_name);
+  record.Byte(layout.grade, race.grade);
+  record.Byte(layout.grade_selector, race.grade_selector);
+  record.Text(layout.condition_text, race.condition_text);
+  record.Digits(layout.symbol, std::optional<int64_t>(race.symbol));
+  record.Digits(layout.designation, std::optional<int64_t>(race.designation));
+  record.Byte(layout.age_row, race.age_row);
+  record.Byte(layout.condition_kind, race.condition_kind);
+  record.Digits(layout.class_code, std::optional<int64_t>(race.class_code));
+  record.Raw(layout.course, std::string_view(race.course.data(), race.course.size()));
+  record.Digits(layout.distance, race.distance);
+  record.Byte(layout.record_label, race.course_record.label);
+  PutCourseRecord(record, layout.course_record, race.course_record);
+  PutCourseRecord(record, layout.jra_record, race.jra_record);
+  PutCourseRecord(record, layout.race_record, race.race_record);
+  for (int i = 0; i < layout.prize_count; ++i) {
+    record.DigitsOrBlank(Nth(layout.prize, layout.prize.width, i), race.prizes[size_t(i)]);
+  }
+  record.Digits(layout.runners, StatedRunners(race));
+  record.DigitsOrBlank(layout.estimated_good, race.estimated_good);
+  record.DigitsOrBlank(layout.estimated_heavy, race.estimated_heavy);
+  record.Byte(layout.pace, race.pace);
+}
+
+}  // namespace samples
