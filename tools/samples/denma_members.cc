@@ -5,7 +5,7 @@
 namespace samples {
 namespace {
 
-std::string DenmaRace(const Race& race) {
+std::string DenmaRace(const RaceDays&, const Race& race) {
   using namespace denma_race;
   RecordBuffer record(kSize);
   PutRaceHeading(record, race, kDenmaHeading);
@@ -70,19 +70,8 @@ std::string DenmaRunner(const RaceDays& days, const Race& race, const Runner& ru
 
 }  // namespace
 
-std::string EncodeDenmaRaces(const RaceDays& days) {
-  std::string bytes;
-  bytes.reserve(days.races.size() * denma_race::kSize);
-  for (const Race& race : days.races) bytes += DenmaRace(race);
-  return bytes;
-}
+std::string EncodeDenmaRaces(const RaceDays& days) { return EveryRace(days, DenmaRace); }
 
-std::string EncodeDenmaRunners(const RaceDays& days) {
-  std::string bytes;
-  for (const Race& race : days.races) {
-    for (const Runner& runner : race.runners) bytes += DenmaRunner(days, race, runner);
-  }
-  return bytes;
-}
+std::string EncodeDenmaRunners(const RaceDays& days) { return EveryRunner(days, DenmaRunner); }
 
 }  // namespace samples

@@ -37,8 +37,10 @@ void FullestRace(RaceDays& days) {
   race.grade = '0';  // Ｇ１ and the race-record row
   race.grade_selector = ' ';
   race.edition = 76;
-  race.course_record.weight = 575;                      // shows 57.5
-  race.jra_record.weight = 570;                         // shows 57
+  race.course_record.weight = 575;  // shows 57.5
+  race.jra_record.weight = 570;     // shows 57
+  race.race_record = race.jra_record;
+  race.race_record.place = race.key.place;
   race.prizes[0] = 15000000;                            // 1500万円
   race.forecast[0].numbers = {30, 5, 0, std::nullopt};  // (一団)(5)
   race.corner_lines.resize(3);
@@ -176,6 +178,10 @@ void OddHorses(RaceDays& days) {
 
   Horse& odd = HorseOf(days, 0, 2);
   odd.past.resize(5);
+  for (PastRace& past : odd.past) {  // entries added here get a plain race
+    if (past.key.date == 0) past.key = {5, 2024, 4, 1, 1, 20240915};
+    if (past.distance == 0) past.distance = 1600;
+  }
   PastRace* p = odd.past.data();
   p[0].accident = 34;  // 取消
   p[0].corners = {45, 0, 31, 32};
@@ -190,10 +196,6 @@ void OddHorses(RaceDays& days) {
   p[3].margin_kind = '0';  // ﾊﾅ
   p[3].time_behind = 998;  // reads as 0.0
   p[4].key.race = 30;      // no race part in the meeting cell
-  for (PastRace& past : odd.past) {
-    if (past.key.date == 0) past.key = {5, 2024, 4, 1, 1, 20240915};
-    if (past.distance == 0) past.distance = 1600;
-  }
 
   Horse& noted = HorseOf(days, 0, 3);
   noted.has_notes = true;

@@ -15,6 +15,18 @@ void PutCounterRows(RecordBuffer& record, Field first, const std::array<Counters
   for (size_t r = 0; r < N; ++r) PutCounters(record, Nth(first, 8, int(r)), rows[r]);
 }
 
+// The single groups of four placing counters and where each is written.
+struct CounterGroup {
+  Field first;
+  Counters Horse::*counters;
+};
+constexpr CounterGroup kCounterGroups[] = {
+    {horse::kOverall, &Horse::overall},      {horse::kLocal, &Horse::local},
+    {horse::kExchange, &Horse::exchange},    {horse::kStyle, &Horse::style},
+    {horse::kTurfRight, &Horse::turf_right}, {horse::kTurfLeft, &Horse::turf_left},
+    {horse::kDirtRight, &Horse::dirt_right}, {horse::kDirtLeft, &Horse::dirt_left},
+    {horse::kStraight, &Horse::straight},    {horse::kSteeplechase, &Horse::steeplechase}};
+
 void PutPastRace(RecordBuffer& record, int base, const PastRace& past) {
   using namespace past_race;
   auto at = [base](Field field) { return Within(base, field); };
@@ -89,16 +101,9 @@ std::string HorseRecord(const Horse& h) {
   record.Byte(kDistanceAptitude, h.distance_aptitude);
   for (int i = 0; i < 4; ++i) record.Byte(Nth(kAptitude, 1, i), h.aptitude[size_t(i)]);
   record.DigitsOrBlank(kUpdateDate, h.update_date);
-  PutCounters(record, kOverall, h.overall);
-  PutCounters(record, kLocal, h.local);
-  PutCounters(record, kExchange, h.exchange);
-  PutCounters(record, kStyle, h.style);
-  PutCounters(record, kTurfRight, h.turf_right);
-  PutCounters(record, kTurfLeft, h.turf_left);
-  PutCounters(record, kDirtRight, h.dirt_right);
-  PutCounters(record, kDirtLeft, h.dirt_left);
-  PutCounters(record, kStraight, h.straight);
-  PutCounters(record, kSteeplechase, h.steeplechase);
+  for (const CounterGroup& group : kCounterGroups) {
+    PutCounters(record, group.first, h.*group.counters);
+  }
   PutCounterRows(record, kGoing, h.going);
   PutCounterRows(record, kTurfDistance, h.turf_distance);
   PutCounterRows(record, kDirtDistance, h.dirt_distance);

@@ -25,4 +25,10 @@ void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLay
 // The number of runners the race's records state.
 int StatedRunners(const Race& race);
 
+// One record per race, or per runner of every race, back to back.
+using RaceRecordWriter = std::string (*)(const RaceDays&, const Race&);
+using RunnerRecordWriter = std::string (*)(const RaceDays&, const Race&, const Runner&);
+std::string EveryRace(const RaceDays& days, RaceRecordWriter write);
+std::string EveryRunner(const RaceDays& days, RunnerRecordWriter write);
+
 }  // namespace samples

@@ -30,7 +30,7 @@ void PutPayouts(RecordBuffer& record, const Race& race) {
   }
 }
 
-std::string ResultRace(const Race& race) {
+std::string ResultRace(const RaceDays&, const Race& race) {
   using namespace result_race;
   RecordBuffer record(kSize);
   PutRaceHeading(record, race, kResultHeading);
@@ -101,7 +101,8 @@ std::string ResultRunner(const RaceDays& days, const Race& race, const Runner& r
   return record.Take();
 }
 
-std::string ResultNote(const Race& race) {
+std::string ResultNote(const RaceDays&, const Race& race) {
+  if (!race.note_text) return {};  // races without a note have no record
   using namespace result_note;
   RecordBuffer record(kSize);
   PutRaceKey(record, race.key);
@@ -112,27 +113,10 @@ std::string ResultNote(const Race& race) {
 
 }  // namespace
 
-std::string EncodeResultRaces(const RaceDays& days) {
-  std::string bytes;
-  bytes.reserve(days.races.size() * result_race::kSize);
-  for (const Race& race : days.races) bytes += ResultRace(race);
-  return bytes;
-}
+std::string EncodeResultRaces(const RaceDays& days) { return EveryRace(days, ResultRace); }
 
-std::string EncodeResultRunners(const RaceDays& days) {
-  std::string bytes;
-  for (const Race& race : days.races) {
-    for (const Runner& runner : race.runners) bytes += ResultRunner(days, race, runner);
-  }
-  return bytes;
-}
+std::string EncodeResultRunners(const RaceDays& days) { return EveryRunner(days, ResultRunner); }
 
-std::string EncodeResultNotes(const RaceDays& days) {
-  std::string bytes;
-  for (const Race& race : days.races) {
-    if (race.note_text) bytes += ResultNote(race);
-  }
-  return bytes;
-}
+std::string EncodeResultNotes(const RaceDays& days) { return EveryRace(days, ResultNote); }
 
 }  // namespace samples

@@ -87,4 +87,18 @@ void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLay
   record.Byte(layout.pace, race.pace);
 }
 
+std::string EveryRace(const RaceDays& days, RaceRecordWriter write) {
+  std::string bytes;
+  for (const Race& race : days.races) bytes += write(days, race);
+  return bytes;
+}
+
+std::string EveryRunner(const RaceDays& days, RunnerRecordWriter write) {
+  std::string bytes;
+  for (const Race& race : days.races) {
+    for (const Runner& runner : race.runners) bytes += write(days, race, runner);
+  }
+  return bytes;
+}
+
 }  // namespace samples
