@@ -20,6 +20,8 @@ namespace {
 // A request is running on this thread: a second one would nest event loops.
 thread_local bool t_requestRunning = false;
 
+constexpr qint64 kReadBufferBytes = 1 << 20;
+
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -117,6 +119,9 @@ class HttpClient::Transfer : public QObject {
       reply_ = client_->manager_->get(request);
     }
     QNetworkReply* reply = reply_;
+    // Backpressure: Qt stops reading the socket while this much waits for us,
+    // so memory stays flat however large the file.
+    reply->setReadBufferSize(kReadBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { OnHeader(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnBody(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
