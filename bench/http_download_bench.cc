@@ -61,8 +61,8 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
 
     timer.restart();
     const int exitCode = QProcess::execute(
-        QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"),
-                                 target, url.toString()});
+        QStringLiteral("curl"),
+        {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url.toString()});
     curlRate = MegabytesPerSecond(size, timer.nsecsElapsed());
     if (exitCode != 0) return state.SkipWithError("curl failed");
   }
@@ -72,8 +72,12 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
   state.counters["client_peak_rss_growth_MB"] = peakMb;
 }
 
-BENCHMARK(BM_DownloadAgainstCurl)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)
-    ->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DownloadAgainstCurl)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 
