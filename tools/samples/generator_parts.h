@@ -39,6 +39,9 @@ void FillRunnerCard(GenerationContext& context, const Race& race, Runner& runner
 // A training workout on `date` at the east (Miho) or west (Ritto) centre.
 Workout MakeWorkout(GenerationContext& context, char kind, int date, bool east);
 
+// A body weight change against the last start: "+04", "-12" or "000".
+std::string WeightChange(Random& random);
+
 // The finish of a race: order, times, margins, corners, laps, payouts, notes.
 void RunRace(GenerationContext& context, Race& race);
 

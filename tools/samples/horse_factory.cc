@@ -68,14 +68,6 @@ void Count(Horse& horse, const Start& s) {
   if (s.turf && s.place == 7 && s.distance == 1000) ++horse.straight[place];
 }
 
-std::string WeightChange(Random& random) {
-  const int change = random.Between(-8, 8) * 2;
-  if (change == 0) return "000";
-  char text[8];
-  std::snprintf(text, sizeof text, "%+03d", change);
-  return text;
-}
-
 PastRace DescribeStart(GenerationContext& context, const Horse& horse, const Start& s) {
   Random& random = context.random;
   PastRace p;
@@ -150,6 +142,14 @@ void AddCareer(GenerationContext& context, Horse& horse, int date) {
 }
 
 }  // namespace
+
+std::string WeightChange(Random& random) {
+  const int change = random.Between(-8, 8) * 2;
+  if (change == 0) return "000";
+  char text[8];
+  std::snprintf(text, sizeof text, "%+03d", change);
+  return text;
+}
 
 int NewHorse(GenerationContext& context, int age, int date) {
   Random& random = context.random;

@@ -218,12 +218,8 @@ void RunRace(GenerationContext& context, Race& race) {
     r.time = TimeField(time);
     r.speed_index = std::clamp(110 - int(rank) * 3 - random.Between(0, 6), 40, 120);
     r.body_weight = random.Between(420, 540);
-    r.weight_change = horses[size_t(r.horse)].past.empty() ? "" : [&] {
-      const int change = random.Between(-6, 6) * 2;
-      char text[8];
-      std::snprintf(text, sizeof text, "%+03d", change);
-      return change == 0 ? std::string("000") : std::string(text);
-    }();
+    // A first start has no weight to compare with.
+    if (!horses[size_t(r.horse)].past.empty()) r.weight_change = WeightChange(random);
     r.main_mark = r.forecast;
     r.first_mark = r.second_forecast;
     r.update_time = Stamp(race.key.date, 16 * 60 + 30);

@@ -1,7 +1,6 @@
 // Writing fields into a blank record; see record_buffer.h.
 #include "tools/samples/record_buffer.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "common/cp932.h"
