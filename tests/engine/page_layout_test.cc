@@ -70,6 +70,23 @@ TEST(PageLayout, EmptyTextIsOneBlankAndStillTakesALine) {
   EXPECT_EQ(PageDocHeight(doc.get()), 2 + 12 + 2);
 }
 
+TEST(PageLayout, TextsEndAtTheirFirstZeroByte) {
+  using namespace std::string_literals;
+  auto doc = NewPage();
+  NewPageRow(doc.get());
+  AddPageText(doc.get(), "ab\0cd"s, 0, TextFont(), 1, "k\0ey"s);
+  AddPageText(doc.get(), "\0\0\0\0"s, 0, TextFont());  // a zero-filled field
+  const std::array<int32_t, 1> chars = {4};
+  PageTable* table = NewPageTable(doc.get(), TextFont(), 1, chars);
+  SetTableCell(doc.get(), table, nullptr, 0, 0, 0, 0, 0, kBorderFlat, "x\0y"s);
+  const auto& first = std::get<PageText>(*doc->rows[0].items[0]);
+  EXPECT_EQ(first.text, "ab");
+  EXPECT_EQ(first.rect.Width(), 12);
+  EXPECT_EQ(first.link->key1, "k");
+  EXPECT_EQ(std::get<PageText>(*doc->rows[0].items[1]).text, " ");
+  EXPECT_EQ(table->Cell(0, 0).text, "x");
+}
+
 TEST(PageLayout, RuleMakesTheRowAtLeastTwoHigh) {
   auto doc = NewPage();
   NewPageRow(doc.get());

@@ -209,5 +209,54 @@ TEST_F(QtCanvas, SamplePageScreenshot) {
   EXPECT_EQ(whole, parts);
 }
 
+// A page shaped like the viewer's record pages, drawn with the real fonts:
+// a title, a table of labelled columns with coloured first cells, right-
+// aligned numbers and bars, a rule and a pedigree block.
+TEST_F(QtCanvas, TablePageScreenshot) {
+  const auto sjis = [](const char* utf8) { return cp932::FromUtf8(utf8); };
+  PageFontHandle font = PageFont(1, 0, 0, 1);
+  auto doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  NewPageRow(doc.get());
+  AddPageText(doc.get(), sjis("第１回 東京 ３日 １１Ｒ サンプルステークス"), PageColour(19),
+              PageFont(1, 0, 1, 2));
+  NewPageRow(doc.get());
+  const std::array<int32_t, 5> chars = {2, 18, 4, 6, 10};
+  const char* heads[] = {"枠", "馬名", "斤量", "オッズ", "指数"};
+  PageTable* table = NewPageTable(doc.get(), font, 9, chars);
+  for (int c = 0; c < 5; ++c) {
+    SetTableCell(doc.get(), table, nullptr, PageColour(18), PageColour(3), c, 0, 1, kBorderFlat,
+                 sjis(heads[c]));
+  }
+  const ColourRef frames[] = {0xFFFFFF, 0xD2D2D2, 0x8080FF, 0xFFD5AF,
+                              0x9FF8FF, 0xC3E4BF, 0x4CBDFF, 0xD3D3FF};
+  for (int r = 1; r <= 8; ++r) {
+    SetTableCell(doc.get(), table, nullptr, PageColour(19), frames[r - 1], 0, r, 1, kBorderFlat,
+                 std::to_string(r));
+    SetTableCell(doc.get(), table, nullptr, PageColour(18), PageColour(0), 1, r, 0, kBorderFlat,
+                 sjis(r % 2 ? "サンプルホース" : "テストランナー＆Ｃｏ"));
+    SetTableCell(doc.get(), table, nullptr, PageColour(19), PageColour(0), 2, r, 2, kBorderFlat,
+                 r % 3 ? "57.0" : "55.5");
+    SetTableCell(doc.get(), table, nullptr, PageColour(19), PageColour(0), 3, r, 2, kBorderFlat,
+                 std::to_string(r * 37 % 100) + "." + std::to_string(r));
+    SetTableCell(doc.get(), table, nullptr, 0x0000C0, PageColour(0), 4, r, 0, kBorderFlat,
+                 "##" + std::to_string(r * 12));
+  }
+  NewPageRow(doc.get());
+  AddPageRule(doc.get());
+  NewPageRow(doc.get());
+  PedigreeBlock3* block = NewPedigreeBlock3(doc.get(), font);
+  const char* names[] = {"父サンプル", "母テスト", "父父", "父母", "母父", "母母"};
+  for (int i = 0; i < 6; ++i) {
+    SetPedigreeCell3(doc.get(), block, font, PageColour(19), PageColour(0), i, sjis(names[i]));
+  }
+  NewPageRow(doc.get());
+  const int width = PageDocWidth(doc.get()) + 8, height = PageDocHeight(doc.get()) + 8;
+  const QImage page = Paint(width, height, [&](PageCanvas& c) {
+    RenderPageDoc(c, {0, 0, width, height}, {0, 0}, true, doc.get());
+  });
+  EXPECT_EQ(At(page, table->Cell(3, 0).rect.left, table->Cell(3, 0).rect.top), 0x8080FFu);
+  Save(page, "table_page.png");
+}
+
 }  // namespace
 }  // namespace ruv

@@ -27,6 +27,8 @@ const PageLink* LinkFor(PageDoc* doc, int32_t kind, std::string_view text, std::
   return AddPageLink(doc, kind, text, key1, key2, rect);
 }
 
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 std::string CutCp932(std::string_view text, size_t max_bytes) {
   size_t end = 0;
   while (end < text.size()) {
@@ -81,6 +83,7 @@ int AddPageTextEx(PageDoc* doc, std::string_view text, ColourRef colour, PageFon
   PageRow* row = layout::CurrentRow(doc);
   if (row == nullptr) return 0;
   PageText item;
+  text = layout::UpToNul(text);
   item.text = text.empty() ? std::string(" ") : std::string(text);
   item.font = font;
   item.colour = colour;
@@ -110,12 +113,13 @@ int AddPageRule(PageDoc* doc) {
 
 PageLink* AddPageLink(PageDoc* doc, int32_t kind, std::string_view text, std::string_view key1,
                       std::string_view key2, const PageRect& rect) {
+  text = layout::UpToNul(text);
   if (doc == nullptr || text.empty()) return nullptr;
   PageLink& link = doc->links.emplace_back();
   link.rect = rect;
   link.kind = kind;
-  link.key1 = layout::CutCp932(key1, kLinkKeyMax);
-  link.key2 = layout::CutCp932(key2, kLinkKeyMax);
+  link.key1 = layout::CutCp932(layout::UpToNul(key1), kLinkKeyMax);
+  link.key2 = layout::CutCp932(layout::UpToNul(key2), kLinkKeyMax);
   link.text = std::string(text);
   return &link;
 }

@@ -23,7 +23,9 @@
 //   nothing and return 0 / nullptr, so a builder can go on without testing
 //   each result; an item operation before the first NewPageRow also does
 //   nothing. A page that misses an item simply shows less.
-// - Texts are CP932 bytes; the document keeps its own copies.
+// - Texts are CP932 bytes; the document keeps its own copies. A text ends at
+//   its first NUL byte, as the record texts always have (a field of zero
+//   bytes reads as empty).
 // - Returned items, rows and cells belong to the document and stay valid
 //   until it is freed.
 // - Layout uses the margin of the document being built (8 for a page, 0 for a

@@ -26,6 +26,10 @@ void NoteReach(PageRow* row, int32_t bottom);
 const PageLink* LinkFor(PageDoc* doc, int32_t kind, std::string_view text, std::string_view key1,
                         std::string_view key2, const PageRect& rect);
 
+// `text` up to its first NUL byte: page texts have always been C strings, so
+// a field of zero bytes reads as empty.
+std::string_view UpToNul(std::string_view text);
+
 // `text` cut to at most `max_bytes` bytes without splitting a double-byte
 // character.
 std::string CutCp932(std::string_view text, size_t max_bytes);

@@ -83,7 +83,7 @@ int SetPedigreeCell(PageDoc* doc, PedigreeBlock* block, PageFontHandle font, Col
   cell.font = font;
   cell.text_colour = text_colour;
   cell.background = background;
-  cell.text = layout::CutCp932(text, block->text_max);
+  cell.text = layout::CutCp932(layout::UpToNul(text), block->text_max);
   cell.link = layout::LinkFor(doc, link_kind, cell.text, key1, {}, cell.rect);
   return 1;
 }

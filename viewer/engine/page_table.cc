@@ -66,7 +66,7 @@ int SetTableCellSpan(PageDoc* doc, PageTable* table, PageFontHandle font, Colour
   cell.text_colour = text_colour;
   cell.background = background;
   cell.font = font != nullptr ? font : table->font;
-  cell.text = std::string(text);
+  cell.text = std::string(layout::UpToNul(text));
   cell.link = layout::LinkFor(doc, link_kind, cell.text, key1, {}, cell.rect);
   for (int32_t c = col_from + 1; c <= col_to; ++c) table->Cell(row, c).used = false;
   if (col_to > col_from) cell.rect.right = table->Cell(row, col_to).rect.right;
