@@ -1,13 +1,51 @@
-// RUVデータ受取BOX for @nifty: program entry. The main window grows with the work that follows.
+// RUVデータ受取BOX for @nifty: program entry. One instance per user: a later
+// start brings the running window to the front and ends.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+
+#include "downloader/app_info.h"
+#include "downloader/clock.h"
+#include "downloader/desktop.h"
+#include "downloader/dialogs.h"
+#include "downloader/folders.h"
+#include "downloader/modal_forms.h"
+#include "downloader/ruv_navi_form.h"
+#include "downloader/settings_store.h"
+#include "downloader/single_instance.h"
+
+namespace {
+
+// The splash, version box and options dialog are not wired in yet.
+class UnwiredModalForms : public pelmora::ModalForms {
+ public:
+  void ShowSplash() override {}
+  void ShowAboutBox(QWidget*) override {}
+  void ShowOptions(pelmora::TfrmRuvNavi&) override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("RUVデータ受取BOX for @nifty"));
-  window.setCentralWidget(new QMdiArea);
-  window.show();
+  app.setApplicationName(QStringLiteral("Pelmora"));
+  app.setApplicationDisplayName(pelmora::AppTitle());
+
+  pelmora::SingleInstance instance(pelmora::SingleInstanceKey());
+  if (!instance.TryAcquire()) {
+    instance.ActivateRunning();
+    return 0;
+  }
+
+  pelmora::QSettingsStore store;
+  pelmora::QtDialogs dialogs;
+  pelmora::StandardFolders folders;
+  pelmora::QtDesktop desktop;
+  pelmora::SystemClock clock;
+  UnwiredModalForms forms;
+  pelmora::TfrmRuvNavi form({store, dialogs, folders, desktop, clock, forms, {}});
+  dialogs.SetParent(&form);
+  QObject::connect(&instance, &pelmora::SingleInstance::activationRequested, &form,
+                   [&form] { pelmora::BringToFront(&form); });
+  form.FormCreate();
+  form.show();
   return app.exec();
 }
