@@ -14,7 +14,8 @@ MessageResult QtDialogs::ShowMessage(MessageKind kind, const QString& text,
   QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
                   error ? QStringLiteral("エラー") : QStringLiteral("情報"), AppTitle(),
                   QMessageBox::Ok, parent_);
-  box.setInformativeText(text);
+  QString shown = text;
+  box.setInformativeText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   if (buttons == MessageButtons::kOkCancel) {
     box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
   }

@@ -7,22 +7,10 @@
 #include "downloader/desktop.h"
 #include "downloader/dialogs.h"
 #include "downloader/folders.h"
-#include "downloader/modal_forms.h"
+#include "downloader/qt_modal_forms.h"
 #include "downloader/ruv_navi_form.h"
 #include "downloader/settings_store.h"
 #include "downloader/single_instance.h"
-
-namespace {
-
-// The splash, version box and options dialog are not wired in yet.
-class UnwiredModalForms : public pelmora::ModalForms {
- public:
-  void ShowSplash() override {}
-  void ShowAboutBox(QWidget*) override {}
-  void ShowOptions(pelmora::TfrmRuvNavi&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -40,7 +28,7 @@ int main(int argc, char** argv) {
   pelmora::StandardFolders folders;
   pelmora::QtDesktop desktop;
   pelmora::SystemClock clock;
-  UnwiredModalForms forms;
+  pelmora::QtModalForms forms;
   pelmora::TfrmRuvNavi form({store, dialogs, folders, desktop, clock, forms, {}});
   dialogs.SetParent(&form);
   QObject::connect(&instance, &pelmora::SingleInstance::activationRequested, &form,

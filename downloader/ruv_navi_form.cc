@@ -50,6 +50,10 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
                                             : new UnconnectedDownloadPage(pnlMain);
   pager_ = new PageSwitcher(pnlMain, {fraStart1, fraBrowser1, fraDownload1->Widget()});
 
+  cookieJar = new QNetworkCookieJar(this);
+  httpCredit = new http::HttpClient(cookieJar, this);
+  httpCredit->setObjectName(QStringLiteral("httpCredit"));
+
   tmrAd = new QTimer(this);
   tmrAd->setObjectName(QStringLiteral("tmrAd"));
   tmrAd->setInterval(0);

@@ -26,6 +26,7 @@
 #include "downloader/dialogs.h"
 #include "downloader/download_page.h"
 #include "downloader/folders.h"
+#include "downloader/http_client.h"
 #include "downloader/modal_forms.h"
 #include "downloader/pelmora_settings.h"
 #include "downloader/provider_profiles.h"
@@ -98,6 +99,7 @@ class TfrmRuvNavi : public QMainWindow {
   DownloadPage& downloadPage() { return *fraDownload1; }
   PageSwitcher& pages() { return *pager_; }
   Dialogs& dialogs() { return platform_.dialogs; }
+  Clock& clock() { return platform_.clock; }
   const CredentialCipher& cipher() const { return *cipher_; }
 
   // Settings and state shared with the pages.
@@ -111,6 +113,11 @@ class TfrmRuvNavi : public QMainWindow {
   QString workFolder;
   QString defaultDataFolder;
   QString helpFile;
+
+  // The main window's HTTP client (sign-in and banner file) and the cookie
+  // jar that every client of the program shares.
+  QNetworkCookieJar* cookieJar;
+  http::HttpClient* httpCredit;
 
   // Hooks of the network code; empty until it is connected.
   std::function<void()> connectHook;
