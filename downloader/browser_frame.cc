@@ -51,6 +51,7 @@ void TfraBrowser::CreateBrowser() {
 
 void TfraBrowser::ParkAndShowDownloadPage(const QString& status1, const QString& status2) {
   quiet = true;
+  if (!browser_) CreateBrowser();  // a sign-in that skipped it still parks a browser
   browser_->Stop();
   browser_->NavigateBlank();
   main_.sta1->setText(status1);

@@ -29,7 +29,7 @@ class TfraBrowser : public QWidget {
 
   // Replaces the browser control with a new one filling spSkinPanel1.
   void CreateBrowser();
-  // REQUIRES: CreateBrowser has run (a sign-in succeeded).
+  // The sign-in creates the browser first; without one a new one is made.
   void ShowDownloadPage();
   void ShowDownloadPagePayPerUse();
 

@@ -229,6 +229,16 @@ TEST(BrowserPage, FlatRateSignInShowsTheDownloadPageAndLists) {
   EXPECT_EQ(f.page->calls, QStringList({"reset", "list on page 2"}));
 }
 
+TEST(BrowserPage, ShowingTheDownloadPageWithoutABrowserMakesOne) {
+  MainFormFixture f;
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(2);
+  ASSERT_EQ(form.fraBrowser1->Browser(), nullptr);
+  form.fraBrowser1->ShowDownloadPage();
+  EXPECT_NE(form.fraBrowser1->Browser(), nullptr);
+  EXPECT_EQ(form.sta2->text(), QStringLiteral("Cコース"));
+  EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
+}
+
 TEST(BrowserPage, PayPerUseShowsMemberOrGuest) {
   SignedIn f;
   f.form->IsMember = true;
