@@ -51,9 +51,9 @@ std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed) {
   return EncodeMembers(GeneratePreset(preset, seed));
 }
 
-std::string ArchiveOf(const std::vector<MemberFile>& members) {
+std::string ArchiveOf(std::vector<MemberFile> members) {
   lha::Writer writer;
-  for (const MemberFile& member : members) writer.Add(member.name, member.bytes);
+  for (MemberFile& member : members) writer.Add(std::move(member.name), std::move(member.bytes));
   return writer.Bytes();
 }
 

@@ -34,7 +34,7 @@ std::vector<MemberFile> EncodeMembers(const RaceDays& days);
 std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed);
 
 // An LHA archive (stored, -lh0-) of the members.
-std::string ArchiveOf(const std::vector<MemberFile>& members);
+std::string ArchiveOf(std::vector<MemberFile> members);
 std::string BuildSampleArchive(Preset preset, uint64_t seed);
 
 }  // namespace samples

@@ -89,14 +89,24 @@ void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLay
 
 std::string EveryRace(const RaceDays& days, RaceRecordWriter write) {
   std::string bytes;
-  for (const Race& race : days.races) bytes += write(days, race);
+  for (const Race& race : days.races) {
+    std::string record = write(days, race);
+    if (bytes.empty()) bytes.reserve(days.races.size() * record.size());
+    bytes += record;
+  }
   return bytes;
 }
 
 std::string EveryRunner(const RaceDays& days, RunnerRecordWriter write) {
   std::string bytes;
+  size_t runners = 0;
+  for (const Race& race : days.races) runners += race.runners.size();
   for (const Race& race : days.races) {
-    for (const Runner& runner : race.runners) bytes += write(days, race, runner);
+    for (const Runner& runner : race.runners) {
+      std::string record = write(days, race, runner);
+      if (bytes.empty()) bytes.reserve(runners * record.size());
+      bytes += record;
+    }
   }
   return bytes;
 }
