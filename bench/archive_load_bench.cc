@@ -1,8 +1,13 @@
 // Loading a large -lh5- data archive (twenty RN3 members, about 40 MB in
 // all) with LoadDataArchive, against the floor: liblhasa's own decode of the
 // same archive to nothing (lha_reader_check on every member). The load may
-// cost at most 1.15 times the floor; the ratio is printed after the results.
+// cost at most 1.15 times the floor; the ratios are printed after the results.
 // Run from a Release build.
+//
+// The load must also bring 40 MB of new blocks into memory, which the floor
+// never does; where page faults are dear (virtual machines) that alone can
+// rival the whole decode. A third run decodes through the same reader into
+// one reused buffer, which separates the reader's own cost from that.
 //
 // The archive is too large to commit; make it once with jlha-utils:
 //   bash tools/fixtures/make_bench_archive.sh <build>/bench/rn3_bench.lzh
@@ -10,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <lhasa.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +25,7 @@
 #include <vector>
 
 #include "viewer/engine/data_archive.h"
+#include "viewer/engine/lha_archive_reader.h"
 
 namespace {
 
@@ -69,18 +76,53 @@ void BM_LhasaDecodeToNothing(benchmark::State& state) {
   state.SetBytesProcessed(bytes * int64_t(state.iterations()));
 }
 
+void BM_ReaderIntoReusedBuffer(benchmark::State& state) {
+  std::vector<char> buffer;
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    LhaArchiveReader reader;
+    reader.Open(PathFromUtf8(g_archive));
+    bytes = 0;
+    bool sound = true;
+    for (LhaMember member; reader.NextMember(&member);) {
+      buffer.resize(std::max(buffer.size(), size_t(member.size)));
+      sound = sound &&
+              reader.ReadInto(std::span(buffer.data(), size_t(member.size))) == MemberStatus::kOk;
+      bytes += int64_t(member.size);
+    }
+    if (!sound) {
+      state.SkipWithError("a member failed its checks");
+      break;
+    }
+  }
+  state.SetBytesProcessed(bytes * int64_t(state.iterations()));
+}
+
 BENCHMARK(BM_LoadDataArchive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReaderIntoReusedBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LhasaDecodeToNothing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Console output as usual, keeping each run's real time per iteration.
+// Console output as usual, keeping each benchmark's real and CPU time.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  struct Times {
+    double real = 0;
+    double cpu = 0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (!run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred)
+        times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  void PrintRatio(const char* what, const std::string& name, const std::string& floor) const {
+    const auto a = times.find(name);
+    const auto b = times.find(floor);
+    if (a == times.end() || b == times.end()) return;
+    std::printf("%-40s real %.3f  cpu %.3f\n", what, a->second.real / b->second.real,
+                a->second.cpu / b->second.cpu);
+  }
+  std::map<std::string, Times> times;
 };
 
 std::string FindArchive(const char* program) {
@@ -105,9 +147,9 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto load = reporter.times.find("BM_LoadDataArchive");
-  const auto floor = reporter.times.find("BM_LhasaDecodeToNothing");
-  if (load != reporter.times.end() && floor != reporter.times.end())
-    std::printf("load / liblhasa floor = %.3f (target <= 1.15)\n", load->second / floor->second);
+  std::printf("ratios to liblhasa's decode to nothing (target for the load: <= 1.15)\n");
+  reporter.PrintRatio("LoadDataArchive", "BM_LoadDataArchive", "BM_LhasaDecodeToNothing");
+  reporter.PrintRatio("reader into a reused buffer", "BM_ReaderIntoReusedBuffer",
+                      "BM_LhasaDecodeToNothing");
   return 0;
 }
