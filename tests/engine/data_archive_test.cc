@@ -155,15 +155,16 @@ TEST_F(DataArchiveTest, MemberWithFolderPartIsListedButUnrecognised) {
   nested.directory = "sub";
   w.Add(nested);
   w.Add("ruv_uma.rn3", "horse");
-  const auto before = std::filesystem::directory_iterator(dir_.path());
   ASSERT_EQ(Load(w), 5);
   EXPECT_EQ(Slots(5),
             (std::vector<Slot>{{0, "-"}, {0, "-"}, {0, "-"}, {0, "-"}, {DATA_UMA, "horse"}}));
-  int files = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path().parent_path()))
-    if (entry.path().filename() == "ruv_kyu.rn3" || entry.path().filename() == "ruv_ket.rn3")
-      ++files;
-  EXPECT_EQ(files, 0);
+  // Where an extracting archiver would have put them, relative to the archive.
+  namespace fs = std::filesystem;
+  const fs::path here = dir_.path();
+  for (const fs::path& p : {here / "../ruv_kyu.rn3", here / "../../ruv_kis.rn3",
+                            fs::path("/tmp/ruv_syu.rn3"), here / "sub"})
+    EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_EQ(std::distance(fs::directory_iterator(here), fs::directory_iterator()), 1);
 }
 
 // The exchange sort is not stable. Archive order kyu(A), kyu(B), unknown:
