@@ -1,13 +1,4 @@
-// Vistrel: program entry. The main window grows with the work that follows.
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+// Vistrel: the viewer of RN3 data archives.
+#include "viewer/windows/viewer_app.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Vistrel"));
-  window.setCentralWidget(new QMdiArea);
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return viewer::RunViewer(argc, argv, viewer::VistrelProfile()); }

@@ -1,0 +1,92 @@
+// A viewer for tests: Vistrel's profile over a settings file in a temporary
+// folder, with dialogs that record what was asked and answer as told.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "viewer/windows/main_frame.h"
+#include "viewer/windows/settings_store.h"
+#include "viewer/windows/viewer_app.h"
+#include "viewer/windows/viewer_dialogs.h"
+
+namespace viewer::testing {
+
+class FakeDialogs : public ViewerDialogs {
+ public:
+  std::optional<QString> GetOpenFileName(QWidget*, const OpenFileRequest& request) override {
+    openRequests.push_back(request);
+    if (openAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+  }
+  int RunModal(QDialog& dialog) override {
+    modalTitles.push_back(dialog.windowTitle());
+    modalDialogs.push_back(&dialog);
+    if (onModal) onModal(dialog);
+    return QDialog::Rejected;
+  }
+
+  std::deque<std::optional<QString>> openAnswers;
+  std::vector<OpenFileRequest> openRequests;
+  std::vector<QString> modalTitles;
+  std::vector<QDialog*> modalDialogs;  // valid only inside onModal
+  std::function<void(QDialog&)> onModal;
+};
+
+// Lets deferred deletes and queued calls run.
+inline void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  QString SettingsPath() const { return dir_.filePath(QStringLiteral("viewer.ini")); }
+
+  // Starts a viewer (InitInstance) over this test's settings file.
+  CViewerApp& Start() {
+    auto dialogs = std::make_unique<FakeDialogs>();
+    dialogs_ = dialogs.get();
+    app_ = std::make_unique<CViewerApp>(VistrelProfile(),
+                                        ViewerServices{SettingsPath(), std::move(dialogs)});
+    EXPECT_TRUE(app_->InitInstance());
+    return *app_;
+  }
+  // Closes the main frame as the user would and ends the run.
+  void CloseAndExit() {
+    ASSERT_NE(app_->MainFrame(), nullptr);
+    app_->MainFrame()->close();
+    ProcessEvents();
+    EXPECT_EQ(app_->MainFrame(), nullptr);
+    app_->ExitInstance(0);
+    app_.reset();
+  }
+  // The stored settings, read afresh.
+  std::unique_ptr<SettingsStore> StoredSettings() const {
+    return SettingsStore::AtFile(SettingsPath(), QStringLiteral("Vistrok3"));
+  }
+  CMainFrame& Frame() { return *app_->MainFrame(); }
+  FakeDialogs& Dialogs() { return *dialogs_; }
+
+  void TearDown() override {
+    app_.reset();
+    ProcessEvents();
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<CViewerApp> app_;
+  FakeDialogs* dialogs_ = nullptr;
+};
+
+}  // namespace viewer::testing

@@ -1,0 +1,68 @@
+// CViewerApp: start-up, exit and the application-wide commands.
+#include "viewer/windows/viewer_app.h"
+
+#include <QApplication>
+
+#include "viewer/windows/about_dlg.h"
+#include "viewer/windows/command_ids.h"
+#include "viewer/windows/main_frame.h"
+#include "viewer/windows/settings_store.h"
+#include "viewer/windows/viewer_dialogs.h"
+
+namespace viewer {
+
+CViewerApp::CViewerApp(const ViewerProfile& profile, ViewerServices services)
+    : profile_(profile), resources_(profile.resourceFolders) {
+  const QString appName = resources_.String(IDS_APP_NAME);
+  settings_ = services.settingsFile.isEmpty()
+                  ? std::make_unique<SettingsStore>(profile_.registryKey, appName)
+                  : SettingsStore::AtFile(services.settingsFile, appName);
+  dialogs_ = services.dialogs ? std::move(services.dialogs) : std::make_unique<QtViewerDialogs>();
+}
+
+CViewerApp::~CViewerApp() { delete mainFrame_.data(); }
+
+CMainFrame* CViewerApp::MainFrame() const { return mainFrame_.data(); }
+
+bool CViewerApp::InitInstance() {
+  auto* frame = new CMainFrame(*this);
+  mainFrame_ = frame;
+  if (!frame->Create()) {
+    delete frame;
+    return false;
+  }
+  m_hNewChildMenu = resources_.Menu(IDR_NEWCHILD);
+  m_hChildAccel = resources_.Accelerators(IDR_NEWCHILD);
+  m_hDataMenu = resources_.Menu(IDR_DATAMENU);
+  if (frame->StartsMaximized()) {
+    frame->showMaximized();
+  } else {
+    frame->show();
+  }
+  return true;
+}
+
+int CViewerApp::ExitInstance(int exitCode) {
+  m_hNewChildMenu.reset();
+  m_hDataMenu.reset();
+  m_hChildAccel.reset();
+  return exitCode;
+}
+
+void CViewerApp::OnFileNew() {
+  if (mainFrame_) mainFrame_->CreateNewChild();
+}
+
+void CViewerApp::OnAppAbout() {
+  CAboutDlg about(resources_, mainFrame_);
+  dialogs_->RunModal(about);
+}
+
+int RunViewer(int argc, char** argv, const ViewerProfile& profile) {
+  QApplication qapp(argc, argv);
+  CViewerApp app(profile);
+  if (!app.InitInstance()) return 1;
+  return app.ExitInstance(QApplication::exec());
+}
+
+}  // namespace viewer
