@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "viewer/engine/qt/qt_text_measurer.h"
+#include "viewer/engine/text_measurer.h"
 #include "viewer/windows/child_frame.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer_fixture.h"
@@ -71,6 +73,17 @@ TEST_F(MainFrameTest, PlacementAndChildStyleSurviveARestart) {
   Start();
   CloseAndExit();
   EXPECT_EQ(StoredSettings()->GetInt("option", "maximized", -1), 0) << "no child stores 0";
+}
+
+TEST_F(MainFrameTest, PageFontsLiveFromStartUpToExit) {
+  auto screenMeasuresWithQt = [] {
+    return dynamic_cast<const ruv::QtTextMeasurer*>(&ruv::ScreenTextMeasurer()) != nullptr;
+  };
+  EXPECT_FALSE(screenMeasuresWithQt());
+  Start();
+  EXPECT_TRUE(screenMeasuresWithQt());
+  CloseAndExit();
+  EXPECT_FALSE(screenMeasuresWithQt());
 }
 
 TEST_F(MainFrameTest, MaximisedPlacementReopensMaximised) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "viewer/engine/qt/qt_page_fonts.h"
 #include "viewer/windows/about_dlg.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer/windows/main_frame.h"
@@ -25,10 +26,13 @@ CViewerApp::~CViewerApp() { delete mainFrame_.data(); }
 CMainFrame* CViewerApp::MainFrame() const { return mainFrame_.data(); }
 
 bool CViewerApp::InitInstance() {
+  // The page fonts live from here to ExitInstance.
+  ruv::CreatePageFonts();
   auto* frame = new CMainFrame(*this);
   mainFrame_ = frame;
   if (!frame->Create()) {
     delete frame;
+    ruv::DeletePageFonts();
     return false;
   }
   m_hNewChildMenu = resources_.Menu(IDR_NEWCHILD);
@@ -46,6 +50,7 @@ int CViewerApp::ExitInstance(int exitCode) {
   m_hNewChildMenu.reset();
   m_hDataMenu.reset();
   m_hChildAccel.reset();
+  ruv::DeletePageFonts();
   return exitCode;
 }
 
