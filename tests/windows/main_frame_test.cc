@@ -169,7 +169,7 @@ TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
 TEST_F(MainFrameTest, FileOpenAsksWithTheStoredFolderAndAFailedLoadWritesNothing) {
   StoredSettings()->WriteString("option", "lastdir", "/old/folder");
   Start();
-  Dialogs().openAnswers = {std::nullopt, dir_.filePath("notes.txt")};
+  Dialogs().openAnswers = {QString(), dir_.filePath("notes.txt")};
   Frame().Action(ID_FILE_OPEN)->trigger();  // cancelled
   Frame().Action(ID_FILE_OPEN)->trigger();  // a file that is no archive
   ASSERT_EQ(Dialogs().openRequests.size(), 2u);

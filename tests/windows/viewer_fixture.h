@@ -6,8 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,9 +24,8 @@ class FakeDialogs : public ViewerDialogs {
  public:
   std::optional<QString> GetOpenFileName(QWidget*, const OpenFileRequest& request) override {
     openRequests.push_back(request);
-    if (openAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = openAnswers.front();
-    openAnswers.pop_front();
+    const QString answer = openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    if (answer.isEmpty()) return std::nullopt;
     return answer;
   }
   int RunModal(QDialog& dialog) override {
@@ -35,7 +35,8 @@ class FakeDialogs : public ViewerDialogs {
     return QDialog::Rejected;
   }
 
-  std::deque<std::optional<QString>> openAnswers;
+  // The chosen paths, one per request; an empty one (or none left) cancels.
+  QStringList openAnswers;
   std::vector<OpenFileRequest> openRequests;
   std::vector<QString> modalTitles;
   std::vector<QDialog*> modalDialogs;  // valid only inside onModal
@@ -58,8 +59,8 @@ class ViewerTest : public ::testing::Test {
   CViewerApp& Start() {
     auto dialogs = std::make_unique<FakeDialogs>();
     dialogs_ = dialogs.get();
-    app_ = std::make_unique<CViewerApp>(VistrelProfile(),
-                                        ViewerServices{SettingsPath(), std::move(dialogs)});
+    app_ =
+        std::make_unique<CViewerApp>(*profile_, ViewerServices{SettingsPath(), std::move(dialogs)});
     EXPECT_TRUE(app_->InitInstance());
     return *app_;
   }
@@ -84,6 +85,7 @@ class ViewerTest : public ::testing::Test {
     ProcessEvents();
   }
 
+  const ViewerProfile* profile_ = &VistrelProfile();
   QTemporaryDir dir_;
   std::unique_ptr<CViewerApp> app_;
   FakeDialogs* dialogs_ = nullptr;
