@@ -74,6 +74,11 @@ TEST_F(StandInServiceTest, SettingsFilesNeedTheDataAccountAndNameServedFiles) {
   QByteArray archive;
   ASSERT_TRUE(client_->Get(QUrl::fromEncoded(base + file), &archive)) << base.data();
   EXPECT_EQ(archive, standin_->ArchiveBytes(file));
+  // A sample race archive packed as the service's are (liblhasa decoding is
+  // checked with the packer itself).
+  EXPECT_TRUE(archive.contains("-lh5-"));
+  EXPECT_TRUE(archive.contains("ruv_den1.rn3"));
+  EXPECT_NE(archive, standin_->ArchiveBytes("rn3_ekyu.lzh")) << "one archive per file name";
 
   ASSERT_TRUE(client_->Get(standin_->HttpUrl(standin::kFlatSettingsOldPath), &text));
   EXPECT_EQ(IniValue(text, "KISYU", "FILE"), "dkis.lzh");

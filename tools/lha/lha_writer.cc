@@ -15,6 +15,8 @@ void PutLe32(std::string& out, uint32_t v) {
   PutLe16(out, v >> 16);
 }
 
+const std::string& Stored(const Member& m) { return m.packed.empty() ? m.data : m.packed; }
+
 uint32_t SizeOr(int64_t declared, size_t actual) {
   return declared >= 0 ? static_cast<uint32_t>(declared) : static_cast<uint32_t>(actual);
 }
@@ -26,7 +28,7 @@ constexpr uint32_t kUnixTime = 946684800u;
 std::string Level0Header(const Member& m, uint16_t crc) {
   std::string body = m.method.substr(0, 5);
   body.resize(5, ' ');
-  PutLe32(body, SizeOr(m.declared_packed_size, m.data.size()));
+  PutLe32(body, SizeOr(m.declared_packed_size, Stored(m).size()));
   PutLe32(body, SizeOr(m.declared_size, m.data.size()));
   PutLe32(body, kDosTime);
   body += char(0x20);  // attribute: archive
@@ -66,7 +68,7 @@ std::string Level2Header(const Member& m, uint16_t crc) {
   PutLe16(header, 0);  // total header size, patched below
   header += m.method.substr(0, 5);
   header.resize(7, ' ');
-  PutLe32(header, SizeOr(m.declared_packed_size, m.data.size()));
+  PutLe32(header, SizeOr(m.declared_packed_size, Stored(m).size()));
   PutLe32(header, SizeOr(m.declared_size, m.data.size()));
   PutLe32(header, kUnixTime);
   header += char(0x20);
@@ -95,7 +97,7 @@ std::string Writer::Bytes() const {
     uint16_t crc = Crc16(m.data);
     if (m.corrupt_crc) crc ^= 0x5A5A;
     out += m.header_level == 0 ? Level0Header(m, crc) : Level2Header(m, crc);
-    out += m.data;
+    out += Stored(m);
   }
   out += char(0);
   return out;

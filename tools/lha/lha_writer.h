@@ -1,5 +1,6 @@
 // A small LHA archive writer for fixtures and sample archives. It stores
-// members uncompressed (-lh0-) with level 0 or level 2 headers, and can write
+// members uncompressed (-lh0-), or as already packed by the caller (see
+// lh5_runs.h), with level 0 or level 2 headers, and can write
 // deliberately damaged members so the archive reader's checks can be tested.
 #pragma once
 
@@ -20,10 +21,13 @@ struct Member {
   int header_level = 2;   // 0 or 2
 
   // Damage, for hostile fixtures. Each default leaves the member sound.
-  bool corrupt_crc = false;              // header CRC-16 does not match the data
-  int64_t declared_size = -1;            // original size written in the header
-  int64_t declared_packed_size = -1;     // compressed size written in the header
-  std::string method = "-lh0-";          // a stored method other than -lh0- is not decoded
+  bool corrupt_crc = false;           // header CRC-16 does not match the data
+  int64_t declared_size = -1;         // original size written in the header
+  int64_t declared_packed_size = -1;  // compressed size written in the header
+  std::string method = "-lh0-";       // a stored method other than -lh0- is not decoded
+  // Compressed members: when set, the bytes stored for the member, already
+  // compressed by `method`; `data` is then the original, for its size and CRC.
+  std::string packed;
 };
 
 class Writer {

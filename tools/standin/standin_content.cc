@@ -7,7 +7,9 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "tools/lha/lh5_runs.h"
 #include "tools/lha/lha_writer.h"
+#include "tools/samples/sample_archive.h"
 
 namespace standin::content {
 namespace {
@@ -230,10 +232,17 @@ QByteArray ConfirmationPage(const QByteArray& loctmp) {
 QByteArray PurchaseErrorPage() { return Page("エラー", "<p>購入手続きを続けられません。</p>"); }
 
 QByteArray DefaultArchive(const QByteArray& fileName) {
-  std::string text = "RUV stand-in data file " + fileName.toStdString() + "\r\n";
-  for (int line = 0; line < 20; ++line) text += "line " + std::to_string(line) + "\r\n";
+  // The service's archives are -lh5-; the purchase recognises one by that.
+  const uint64_t seed = samples::kDefaultSeed ^ qHash(fileName, 0);
   lha::Writer writer;
-  writer.Add("readme.txt", text);
+  for (samples::MemberFile& file : samples::BuildSampleMembers(samples::Preset::kMinimal, seed)) {
+    lha::Member member;
+    member.name = file.name;
+    member.method = "-lh5-";
+    member.packed = lha::PackLh5Runs(file.bytes);
+    member.data = std::move(file.bytes);
+    writer.Add(std::move(member));
+  }
   const std::string bytes = writer.Bytes();
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }

@@ -29,7 +29,8 @@ QByteArray PaymentPage(const QByteArray& loctmp, bool withInput);
 QByteArray ConfirmationPage(const QByteArray& loctmp);
 QByteArray PurchaseErrorPage();
 
-// A small LHA archive for the data file `fileName`, different per name.
+// The LHA archive served for the data file `fileName`: the sample generator's
+// minimal race archive, seeded by the name, its members packed as -lh5-.
 QByteArray DefaultArchive(const QByteArray& fileName);
 // Deterministic filler: the bytes [offset, offset + length) of an endless stream.
 QByteArray GeneratedBytes(qint64 offset, qint64 length);

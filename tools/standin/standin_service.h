@@ -133,7 +133,7 @@ class Service : public QObject {
   void SetPurchasePages(const PurchasePages& pages);
   // The subscriber `id` bought `fileName` earlier; the purchase GET returns it.
   void MarkBought(const QByteArray& id, const QByteArray& fileName);
-  // Bytes served for a data file; default: a small LHA archive naming the file.
+  // Bytes served for a data file; default: content::DefaultArchive.
   void SetArchiveMaker(std::function<QByteArray(const QByteArray& fileName)> maker);
 
   // --- Records
