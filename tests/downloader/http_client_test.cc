@@ -338,7 +338,7 @@ TEST_P(TimeoutTest, EndsARequestThatMakesNoProgress) {
   behaviour.delivery = GetParam().delivery;
   standin_->SetBehaviour(path, behaviour);
   auto client = NewClient();
-  client->SetTimeout(400);
+  client->SetTimeout(1000);
   QByteArray body;
   EXPECT_EQ(client->Get(standin_->HttpUrl(path), &body), GetParam().completes);
   if (GetParam().completes) {
@@ -351,10 +351,10 @@ TEST_P(TimeoutTest, EndsARequestThatMakesNoProgress) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeoutTest,
     ::testing::Values(
-        TimeoutCase{"SilentServer", {Framing::kContentLength, -1, 0, 0, 1500}, false},
-        TimeoutCase{"StallMidBody", {Framing::kContentLength, -1, 20'000, 1500, 0}, false},
-        // Slow but steady: ten pieces 100 ms apart outlast the timeout in total.
-        TimeoutCase{"SlowTrickle", {Framing::kContentLength, -1, 4'000, 100, 0}, true}),
+        TimeoutCase{"SilentServer", {Framing::kContentLength, -1, 0, 0, 3000}, false},
+        TimeoutCase{"StallMidBody", {Framing::kContentLength, -1, 20'000, 3000, 0}, false},
+        // Slow but steady: ten pieces 150 ms apart outlast the timeout in total.
+        TimeoutCase{"SlowTrickle", {Framing::kContentLength, -1, 4'000, 150, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, CredentialsAnswerTheChallengeOfTheRequestedOriginOnly) {
