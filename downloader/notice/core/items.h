@@ -290,6 +290,7 @@ class aLISTag : public aVisTag {
   bool PushesState() const override { return true; }
   void ApplyState(TCurrentState& state) const override { state_effects::Indent(state); }
   int32_t number = 0;  // set by the enclosing ordered list
+  Text list_type;      // of the list it stood in when laid out; chooses the bullet
 };
 using aLIETag = EndTag<aInVisLNTag, ItemKind::kLIEnd, ItemKind::kLIStart>;
 
@@ -299,6 +300,7 @@ class aPicture : public aVisTag {
   Text src;
   Text path;  // resolved file path or resource name
   Text scheme;
+  bool found = false;  // a picture was read; otherwise the box stays empty
 };
 
 class aHorizontalRule : public aVisTag {
