@@ -200,7 +200,7 @@ void SignIn::FollowRedirect(const QUrl& url, SignInResponse* response) {
 }
 
 void SignIn::SucceedWith(void (*opener)(TfrmRuvNavi&)) {
-  form_.EndOperation();
+  Finish();
   form_.SetCommandState(CommandState::kSignedIn);
   form_.fraBrowser1->CreateBrowser();
   form_.fraBrowser1->quiet = true;
@@ -208,8 +208,15 @@ void SignIn::SucceedWith(void (*opener)(TfrmRuvNavi&)) {
 }
 
 void SignIn::Fail(const QString& message) {
-  form_.EndOperation();
+  Finish();
   form_.dialogs().ShowMessage(MessageKind::kError, message);
+}
+
+void SignIn::Finish() {
+  // The session cookie carries the sign-in from here; the account must not
+  // answer a later challenge of another request of this client (the banner).
+  form_.httpCredit->SetCredentials({}, {});
+  form_.EndOperation();
 }
 
 QList<QByteArray> SignIn::FormLines() const {

@@ -11,6 +11,8 @@
 // - The subscriber's ID and password go only to https URLs on the allow-list
 //   of credential_hosts.h; a sign-in or redirect URL off it is a failed
 //   sign-in and nothing is sent there.
+// - The account is given to httpCredit for the sign-in only and forgotten
+//   when it ends.
 // - Every failure ends with the plan's error message and the window back in
 //   its signed-out state; success sets the signed-in state, parks the
 //   browser page and runs ShowDownloadPage / ShowDownloadPagePayPerUse.
@@ -57,6 +59,7 @@ class SignIn {
   void SignInFlatRate();
   void SucceedWith(void (*opener)(TfrmRuvNavi&));
   void Fail(const QString& message);
+  void Finish();  // the account forgotten, the commands back
   QList<QByteArray> FormLines() const;
   bool Allowed(const QUrl& url) const;
 

@@ -176,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "pass01"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ConnectTest, TheAccountIsForgottenAfterTheSignIn) {
+  TfrmRuvNavi& form = Start(0, 0);
+  form.btnConnectClick();
+  ASSERT_EQ(form.GetCommandState(), CommandState::kSignedIn);
+
+  // A later request that meets a challenge no longer answers it with the account.
+  QByteArray body;
+  EXPECT_FALSE(form.httpCredit->Get(standin_->HttpsUrl(standin::kPayPerUseSettingsPath), &body));
+  for (const auto& request : standin_->RequestsTo(standin::kPayPerUseSettingsPath)) {
+    EXPECT_NE(request.authUser, "member01");
+  }
+  EXPECT_EQ(form.httpCredit->LastResponse().status, 401);
+}
+
 TEST_F(ConnectTest, FlatRateRedirectIsAnsweredByGettingTheMemberPage) {
   standin_->SetSignInAnswer(SignInAnswer::kRedirect);
   TfrmRuvNavi& form = Start(0, 0);
