@@ -1,6 +1,8 @@
 // CMainFrame: bars, commands, settings, File Open, drops and the caption.
 #include "viewer/windows/main_frame.h"
 
+#include <array>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -281,8 +283,36 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 bool CMainFrame::LoadAndDispatch(const QString& path) {
-  (void)path;
-  return false;
+  // The entries own what was loaded: whatever no window takes is freed when
+  // they go, after the dispatch.
+  std::array<engine::ArchiveEntry, engine::MAX_ARCHIVE_ENTRIES> entries;
+  const int count =
+      engine::LoadDataArchive(*app_.Profile().format, path.toUtf8().toStdString(), entries);
+  if (count <= 0) return false;
+  m_strArchivePath = QDir::toNativeSeparators(path);
+  OnOpenData(count, entries.data());
+  m_strArchivePath.clear();
+  return true;
+}
+
+int CMainFrame::OnOpenData(int count, engine::ArchiveEntry* entries) {
+  for (int i = 0; i < count; ++i) {
+    for (const OpenerRow& row : app_.Profile().openers) {
+      if (entries[i].type != 0 && row.leadType == entries[i].type) {
+        row.open(*this, i, count, entries);
+      }
+    }
+  }
+  return 0;
+}
+
+int CMainFrame::ShowHorse(const QString& archivePath, const void* horses) {
+  const ShowHorseFn handler = app_.Profile().showHorse;
+  if (!handler) return 0;
+  m_strArchivePath = archivePath;
+  const int result = handler(*this, horses);
+  m_strArchivePath.clear();
+  return result;
 }
 
 void CMainFrame::OnCloseAll() {

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "viewer/engine/data_archive.h"
 #include "viewer/windows/window_placement.h"
 
 class QAction;
@@ -54,6 +55,15 @@ class CMainFrame : public QMainWindow {
   QMdiArea* MdiClient() const { return mdiArea_; }
   // True when the stored placement asks for the window to open maximised.
   bool StartsMaximized() const { return startsMaximized_; }
+
+  // WM_OPENDATA: runs, for each of the `count` entries in order whose type
+  // leads a kind of data window, that kind's opener from the profile. Blocks
+  // no opener takes stay in the entries (their owner frees them). Returns 0.
+  int OnOpenData(int count, engine::ArchiveEntry* entries);
+  // WM_SHOWHORSE, sent by a race window: with m_strArchivePath set to
+  // `archivePath` for the call, the profile's horse handler gets `horses`
+  // (which stays the sender's). Returns the handler's result, 0 without one.
+  int ShowHorse(const QString& archivePath, const void* horses);
 
   // Commands.
   void OnFileOpen();
