@@ -17,8 +17,8 @@ namespace ruv {
 namespace {
 
 TEST(PageDump, SamplePageMatchesItsGolden) {
-  const auto doc = testing_support::BuildSamplePage();
-  EXPECT_TRUE(testing_support::MatchesGoldenFile(
+  const auto doc = test_support::BuildSamplePage();
+  EXPECT_TRUE(test_support::MatchesGoldenFile(
       DumpPageDoc(doc.get()),
       std::filesystem::path(RUV_TEST_DATA_DIR) / "page_dumps" / "sample_page.txt"));
 }

@@ -27,7 +27,7 @@ constexpr ColourRef kUnpainted = 0xFF00FF;
 class QtCanvas : public testing::Test {
  protected:
   void SetUp() override {
-    testing_support::EnsureGuiApp();
+    test_support::EnsureGuiApp();
     CreatePageFonts();
   }
   void TearDown() override { DeletePageFonts(); }
@@ -189,7 +189,7 @@ TEST_F(QtCanvas, AmpersandIsAnOrdinaryCharacter) {
 }
 
 TEST_F(QtCanvas, SamplePageScreenshot) {
-  auto doc = testing_support::BuildSamplePage();
+  auto doc = test_support::BuildSamplePage();
   const int width = PageDocWidth(doc.get()) + 8, height = PageDocHeight(doc.get()) + 8;
   const QImage page = Paint(width, height, [&](PageCanvas& c) {
     RenderPageDoc(c, {0, 0, width, height}, {0, 0}, true, doc.get());

@@ -19,7 +19,7 @@ namespace {
 
 class QtMeasuring : public testing::Test {
  protected:
-  void SetUp() override { testing_support::EnsureGuiApp(); }
+  void SetUp() override { test_support::EnsureGuiApp(); }
 };
 
 TEST_F(QtMeasuring, TableFontsResolveToTheInstalledIpaFaces) {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace ruv::testing_support {
+namespace test_support {
 
 inline std::string ReadTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,4 +47,4 @@ inline ::testing::AssertionResult MatchesGoldenFile(const std::string& actual,
          << actual;
 }
 
-}  // namespace ruv::testing_support
+}  // namespace test_support

@@ -6,7 +6,7 @@
 
 #include <QGuiApplication>
 
-namespace ruv::testing_support {
+namespace test_support {
 
 inline void EnsureGuiApp() {
   if (QCoreApplication::instance() != nullptr) return;
@@ -17,4 +17,4 @@ inline void EnsureGuiApp() {
   (void)app;
 }
 
-}  // namespace ruv::testing_support
+}  // namespace test_support

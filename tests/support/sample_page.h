@@ -12,11 +12,11 @@
 #include "viewer/engine/page_colours.h"
 #include "viewer/engine/page_layout.h"
 
-namespace ruv::testing_support {
+namespace test_support {
 
-inline std::string Sjis(const char* utf8) { return cp932::FromUtf8(utf8); }
-
-inline PageDocPtr BuildSamplePage() {
+inline ruv::PageDocPtr BuildSamplePage() {
+  using namespace ruv;
+  const auto Sjis = [](const char* utf8) { return cp932::FromUtf8(utf8); };
   PageFontHandle font = PageFont(1, 0, 0, 1);
   auto doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
   NewPageRow(doc.get());
@@ -72,4 +72,4 @@ inline PageDocPtr BuildSamplePage() {
   return doc;
 }
 
-}  // namespace ruv::testing_support
+}  // namespace test_support

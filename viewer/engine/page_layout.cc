@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/cp932.h"
+#include "viewer/engine/fixed_width_text.h"
 #include "viewer/engine/page_layout_internal.h"
 #include "viewer/engine/text_measurer.h"
 
@@ -28,16 +29,6 @@ const PageLink* LinkFor(PageDoc* doc, int32_t kind, std::string_view text, std::
 }
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-std::string CutCp932(std::string_view text, size_t max_bytes) {
-  size_t end = 0;
-  while (end < text.size()) {
-    const size_t next = end + cp932::CharLength(text, end);
-    if (next > max_bytes) break;
-    end = next;
-  }
-  return std::string(text.substr(0, end));
-}
 
 PageSize TableCharCell(const PageDoc* doc, PageFontHandle font) {
   static const std::string six_wide = cp932::FromUtf8("漢字漢字漢字");
@@ -118,8 +109,8 @@ PageLink* AddPageLink(PageDoc* doc, int32_t kind, std::string_view text, std::st
   PageLink& link = doc->links.emplace_back();
   link.rect = rect;
   link.kind = kind;
-  link.key1 = layout::CutCp932(layout::UpToNul(key1), kLinkKeyMax);
-  link.key2 = layout::CutCp932(layout::UpToNul(key2), kLinkKeyMax);
+  link.key1 = engine::TruncateToBytes(layout::UpToNul(key1), kLinkKeyMax);
+  link.key2 = engine::TruncateToBytes(layout::UpToNul(key2), kLinkKeyMax);
   link.text = std::string(text);
   return &link;
 }

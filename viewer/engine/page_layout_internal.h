@@ -30,10 +30,6 @@ const PageLink* LinkFor(PageDoc* doc, int32_t kind, std::string_view text, std::
 // a field of zero bytes reads as empty.
 std::string_view UpToNul(std::string_view text);
 
-// `text` cut to at most `max_bytes` bytes without splitting a double-byte
-// character.
-std::string CutCp932(std::string_view text, size_t max_bytes);
-
 // (cw, h): the width of one table character and the text height in `font`,
 // from six full-width characters as the tables have always measured them.
 PageSize TableCharCell(const PageDoc* doc, PageFontHandle font);

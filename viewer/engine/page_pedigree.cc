@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/cp932.h"
+#include "viewer/engine/fixed_width_text.h"
 #include "viewer/engine/page_layout.h"
 #include "viewer/engine/page_layout_internal.h"
 
@@ -83,7 +84,7 @@ int SetPedigreeCell(PageDoc* doc, PedigreeBlock* block, PageFontHandle font, Col
   cell.font = font;
   cell.text_colour = text_colour;
   cell.background = background;
-  cell.text = layout::CutCp932(layout::UpToNul(text), block->text_max);
+  cell.text = engine::TruncateToBytes(layout::UpToNul(text), block->text_max);
   cell.link = layout::LinkFor(doc, link_kind, cell.text, key1, {}, cell.rect);
   return 1;
 }
