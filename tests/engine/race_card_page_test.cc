@@ -215,7 +215,8 @@ TEST_P(CourseRecordLabelRow, NamesTheFirstRecord) {
 INSTANTIATE_TEST_SUITE_P(Labels, CourseRecordLabelRow,
                          testing::Values(LabelCase{' ', "レコード"}, LabelCase{'1', "レコード"},
                                          LabelCase{'0', "基準タイム"}, LabelCase{'2', "参考タイム"},
-                                         LabelCase{'3', ""}));
+                                         LabelCase{'3', ""}),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 struct ForecastCase {
   const char* name;
@@ -357,7 +358,8 @@ TEST_P(WorkoutComment, GoesAfterTheSecondOrThirdLine) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, WorkoutComment,
                          testing::Values(CommentCase{'1', 0}, CommentCase{' ', 0},
-                                         CommentCase{'2', 2}, CommentCase{'3', 3}));
+                                         CommentCase{'2', 2}, CommentCase{'3', 3}),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(RaceCardPage, RunnerCountIsBoundedByTheRecords) {
   // Five runners announced, two records there, nothing after them.

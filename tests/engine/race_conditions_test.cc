@@ -127,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ClassCase{44, "(Ｄ５)"}, ClassCase{45, ""}, ClassCase{92, ""},
                     ClassCase{93, "調教試験"}, ClassCase{94, "能力試験"}, ClassCase{95, ""},
                     ClassCase{505, ""}, ClassCase{1000, ""}, ClassCase{1001, "100万下"},
-                    ClassCase{5000, "500万下"}, ClassCase{16000, "1600万下"}, ClassCase{-13, ""}));
+                    ClassCase{5000, "500万下"}, ClassCase{16000, "1600万下"}, ClassCase{-13, ""}),
+    [](const auto& info) {
+      const int code = info.param.code;
+      return (code < 0 ? "minus_" : "code_") + std::to_string(code < 0 ? -code : code);
+    });
 
 }  // namespace
 }  // namespace ruv

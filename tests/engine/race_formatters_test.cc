@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RaceTime,
                                          TimeCase{"0000", "00.0"}, TimeCase{"    ", "00.0"},
                                          TimeCase{"2000", "2.00.0"}, TimeCase{"0071", "07.1"},
                                          TimeCase{" 598", "59.8"}, TimeCase{"9999", "9.99.9"},
-                                         TimeCase{"", "00.0"}));
+                                         TimeCase{"", "00.0"}),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(FormatYmd, FullWidthMonthAndDayBelowTen) {
   EXPECT_EQ(FormatYmd("20240309"), Cp932("2024年３月９日"));
@@ -64,12 +65,12 @@ TEST_P(Weights, AsTheRecordRowsAndIndexesShowThem) {
   EXPECT_EQ(FormatTenths(GetParam().tenths), GetParam().tenths_text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Weights,
-                         testing::Values(WeightCase{575, "57.5", "57.5"},
-                                         WeightCase{570, "57", "57.0"},
-                                         WeightCase{55, " 5.5", "5.5"},
-                                         WeightCase{5, " 0.5", "0.5"}, WeightCase{0, "0", "0.0"},
-                                         WeightCase{1234, "123.4", "123.4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Weights,
+    testing::Values(WeightCase{575, "57.5", "57.5"}, WeightCase{570, "57", "57.0"},
+                    WeightCase{55, " 5.5", "5.5"}, WeightCase{5, " 0.5", "0.5"},
+                    WeightCase{0, "0", "0.0"}, WeightCase{1234, "123.4", "123.4"}),
+    [](const auto& info) { return "tenths_" + std::to_string(info.param.tenths); });
 
 }  // namespace
 }  // namespace ruv

@@ -106,6 +106,7 @@ TEST(Title, RaceNameCutInsideACharacterLosesTheHalf) {
 }
 
 struct CourseCase {
+  const char* name;
   const char* codes;
   const char* expected;
 };
@@ -117,11 +118,14 @@ TEST_P(CourseType, AppendsTheTextOfEachCodeByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CourseType,
-                         testing::Values(CourseCase{"1012", "芝右外Ｃ"}, CourseCase{"    ", ""},
-                                         CourseCase{"0 6 ", "ダート内→外"},
-                                         CourseCase{"1124", "芝左外→内Ａ１"},
-                                         CourseCase{"  45", "大障害Ａ２"}, CourseCase{"2276", ""},
-                                         CourseCase{"10", "芝右"}));
+                         testing::Values(CourseCase{"all_four", "1012", "芝右外Ｃ"},
+                                         CourseCase{"blank", "    ", ""},
+                                         CourseCase{"dirt_inner_to_outer", "0 6 ", "ダート内→外"},
+                                         CourseCase{"outer_to_inner", "1124", "芝左外→内Ａ１"},
+                                         CourseCase{"steeplechase", "  45", "大障害Ａ２"},
+                                         CourseCase{"outside_tables", "2276", ""},
+                                         CourseCase{"short", "10", "芝右"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Summary, JoinsDateConditionsCourseAndRunners) {
   const RaceHeadingFields& f = kDenmaRaceHeading;
