@@ -27,7 +27,7 @@ TEST(RaceCardSample, FullG1RaceMatchesItsGolden) {
   const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race));
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(
-      testing_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_full.txt")));
+      test_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_full.txt")));
 }
 
 TEST(RaceCardSample, BareRaceMatchesItsGolden) {
@@ -37,7 +37,7 @@ TEST(RaceCardSample, BareRaceMatchesItsGolden) {
   const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race));
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(
-      testing_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_minimal.txt")));
+      test_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_minimal.txt")));
 }
 
 // The edge preset bends fields to blanks and extremes; every race builds a

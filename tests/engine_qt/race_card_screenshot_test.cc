@@ -20,7 +20,7 @@ namespace ruv {
 namespace {
 
 TEST(RaceCardScreenshot, FullG1Race) {
-  testing_support::EnsureGuiApp();
+  test_support::EnsureGuiApp();
   CreatePageFonts();  // pages built from here on are measured with the real fonts
   const testing_support::SampleRaceCards cards(samples::Preset::kRaceDay);
   const std::string_view race = cards.RaceWith(kDenmaRaceHeading.grade, '0');
