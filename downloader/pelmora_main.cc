@@ -10,6 +10,7 @@
 #include "downloader/qt_modal_forms.h"
 #include "downloader/ruv_navi_form.h"
 #include "downloader/settings_store.h"
+#include "downloader/sign_in.h"
 #include "downloader/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   pelmora::QtModalForms forms;
   pelmora::TfrmRuvNavi form({store, dialogs, folders, desktop, clock, forms, {}});
   dialogs.SetParent(&form);
+  pelmora::InstallSignIn(form);
   QObject::connect(&instance, &pelmora::SingleInstance::activationRequested, &form,
                    [&form] { pelmora::BringToFront(&form); });
   form.FormCreate();

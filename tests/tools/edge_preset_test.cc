@@ -51,6 +51,10 @@ TEST_F(EdgePreset, HeadingMarksAndConditions) {
   EXPECT_EQ(den1.Bytes(0, 156, 3), "575");
   EXPECT_EQ(den1.Bytes(0, 209, 3), "570");
   EXPECT_FALSE(den1.IsBlank(0, 222, 55)) << "a G1 has its race record";
+  int corner_lines = 0;
+  while (corner_lines < 9 && !sei1.IsBlank(0, 456 + 113 * corner_lines + 3, 110)) ++corner_lines;
+  EXPECT_EQ(corner_lines, 3) << "a G1 with three corner lines";
+  EXPECT_TRUE(sei1.IsBlank(6, 456 + 3, 110)) << "a race without corner lines";
   EXPECT_EQ(den1.Bytes(0, 358 + 4, 8), "300500  ") << "(一団)(5), then a 0 and a blank";
   EXPECT_EQ(den1.Bytes(2, 99, 6), "301000");
   EXPECT_EQ(den1.Bytes(3, 99, 10), "7050001012");

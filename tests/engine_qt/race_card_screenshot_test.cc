@@ -1,0 +1,52 @@
+// A generated G1 race card drawn with the real page fonts into a PNG in the
+// artefact folder, for people to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include "support/gui_app.h"
+#include "support/sample_race_cards.h"
+#include "viewer/engine/page_layout.h"
+#include "viewer/engine/page_render.h"
+#include "viewer/engine/qt/qt_colour.h"
+#include "viewer/engine/qt/qt_page_canvas.h"
+#include "viewer/engine/qt/qt_page_fonts.h"
+#include "viewer/engine/race_card_page.h"
+#include "viewer/engine/race_heading_fields.h"
+
+namespace ruv {
+namespace {
+
+TEST(RaceCardScreenshot, FullG1Race) {
+  test_support::EnsureGuiApp();
+  CreatePageFonts();  // pages built from here on are measured with the real fonts
+  const testing_support::SampleRaceCards cards(samples::Preset::kRaceDay);
+  const std::string_view race = cards.RaceWith(kDenmaRaceHeading.grade, '0');
+  const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race));
+  ASSERT_NE(doc, nullptr);
+
+  const int width = PageDocWidth(doc.get()), height = PageDocHeight(doc.get());
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QtPageCanvas canvas(painter);
+  RenderPageDoc(canvas, {0, 0, width, height}, {0, 0}, true, doc.get());
+  painter.end();
+  DeletePageFonts();
+
+  // The heading's first cell is white on the grey page, 4 pixels in.
+  EXPECT_EQ(FromQColor(QColor(image.pixel(0, 0))), 0xF6F6F6u);
+  const PageTable& heading = std::get<PageTable>(*doc->rows[0].items[0]);
+  EXPECT_EQ(FromQColor(QColor(image.pixel(heading.rect.left + 4, heading.rect.top + 4))),
+            0xFFFFFFu);
+
+  const QString dir = QString::fromUtf8(RUV_ARTIFACT_DIR) + "/pages";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(image.save(dir + "/race_card.png"));
+}
+
+}  // namespace
+}  // namespace ruv

@@ -1,0 +1,58 @@
+// The race card members of a generated sample archive, for page tests: the
+// race records (ruv_den1) and runner records (ruv_den2) of a preset, and the
+// runner records of one race as the race card window hands them to the page
+// builder (from the race's first runner to the end of the block).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tools/samples/presets.h"
+#include "tools/samples/sample_archive.h"
+#include "viewer/engine/record_span.h"
+
+namespace ruv::testing_support {
+
+class SampleRaceCards {
+ public:
+  static constexpr size_t kRaceSize = 848;
+  static constexpr size_t kRunnerSize = 1000;
+  static constexpr size_t kRaceKeySize = 20;
+
+  explicit SampleRaceCards(samples::Preset preset, uint64_t seed = samples::kDefaultSeed) {
+    for (const samples::MemberFile& member : samples::BuildSampleMembers(preset, seed)) {
+      if (member.name == "ruv_den1.rn3") races_ = member.bytes;
+      if (member.name == "ruv_den2.rn3") runners_ = member.bytes;
+    }
+  }
+
+  engine::RecordSpan races() const { return {races_, kRaceSize}; }
+  engine::RecordSpan runners() const { return {runners_, kRunnerSize}; }
+
+  // The runners from the first one with the race's key on; empty when none.
+  engine::RecordSpan RunnersOf(std::string_view race) const {
+    const engine::RecordSpan all = runners();
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i].substr(0, kRaceKeySize) == race.substr(0, kRaceKeySize)) return all.subspan(i);
+    }
+    return {};
+  }
+
+  // The first race whose byte at `offset` is `value`; fails the test when none is.
+  std::string_view RaceWith(size_t offset, char value) const {
+    for (size_t i = 0; i < races().size(); ++i) {
+      if (races()[i].size() > offset && races()[i][offset] == value) return races()[i];
+    }
+    ADD_FAILURE() << "no race with '" << value << "' at " << offset;
+    return {};
+  }
+
+ private:
+  std::string races_;
+  std::string runners_;
+};
+
+}  // namespace ruv::testing_support

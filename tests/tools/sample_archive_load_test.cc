@@ -1,0 +1,132 @@
+// The sample archives read back through the viewer's own loader: the members
+// arrive in DataType order, byte for byte as generated, and the records of
+// one race find each other across members by their race key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "sample_member_view.h"
+#include "viewer/engine/data_archive.h"
+#include "viewer/engine/rn3_data_types.h"
+
+namespace samples {
+namespace {
+
+using testing_view::Members;
+using testing_view::MemberView;
+
+constexpr uint64_t kSeed = 3;
+
+// A file of the test's own: ctest runs the tests side by side.
+std::string ArtifactPath() {
+  std::filesystem::create_directories(RUV_ARTIFACT_DIR);
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  return std::string(RUV_ARTIFACT_DIR) + "/sample_" + name + ".lzh";
+}
+
+class LoadedSample : public testing::TestWithParam<Preset> {
+ protected:
+  void SetUp() override {
+    members_ = BuildSampleMembers(GetParam(), kSeed);
+    path_ = ArtifactPath();
+    const std::string archive = ArchiveOf(members_);
+    std::ofstream(path_, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
+    count_ = engine::LoadDataArchive(engine::Rn3Profile(), path_, entries_);
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  // The loaded bytes of a member type, empty when it did not load.
+  std::string Loaded(engine::DataType type) const {
+    for (const engine::ArchiveEntry& entry : entries_) {
+      if (entry.type == type && entry.data)
+        return std::string(entry.data.bytes(), entry.data.count());
+    }
+    return {};
+  }
+
+  std::vector<MemberFile> members_;
+  std::string path_;
+  int count_ = 0;
+  engine::ArchiveEntry entries_[engine::MAX_ARCHIVE_ENTRIES];
+};
+
+TEST_P(LoadedSample, GivesTheSixMembersInTypeOrderByteForByte) {
+  ASSERT_EQ(count_, 6);
+  const engine::DataType types[] = {engine::rn3::DATA_DEN1, engine::rn3::DATA_DEN2,
+                                    engine::rn3::DATA_SEI1, engine::rn3::DATA_SEI2,
+                                    engine::rn3::DATA_SEI3, engine::rn3::DATA_UMA};
+  for (size_t i = 0; i < std::size(types); ++i) {
+    EXPECT_EQ(entries_[i].type, types[i]);
+    ASSERT_TRUE(entries_[i].data) << i;
+    EXPECT_EQ(entries_[i].data.elem_size(), 1u);
+    EXPECT_EQ(std::string(entries_[i].data.bytes(), entries_[i].data.count()), members_[i].bytes)
+        << members_[i].name;
+    EXPECT_EQ(engine::RecordCountOf(engine::Rn3Profile(), types[i], entries_[i].data.count()) *
+                  engine::RecordSizeOf(engine::Rn3Profile(), types[i]),
+              entries_[i].data.count())
+        << "whole records only";
+  }
+  for (size_t i = std::size(types); i < engine::MAX_ARCHIVE_ENTRIES; ++i) {
+    EXPECT_EQ(entries_[i].type, 0);
+  }
+}
+
+TEST_P(LoadedSample, RecordsOfOneRaceFindEachOtherByTheirKey) {
+  const std::string den1 = Loaded(engine::rn3::DATA_DEN1), den2 = Loaded(engine::rn3::DATA_DEN2),
+                    sei1 = Loaded(engine::rn3::DATA_SEI1), sei2 = Loaded(engine::rn3::DATA_SEI2),
+                    sei3 = Loaded(engine::rn3::DATA_SEI3), uma = Loaded(engine::rn3::DATA_UMA);
+  const MemberView races(den1, testing_view::kDen1), runners(den2, testing_view::kDen2),
+      results(sei1, testing_view::kSei1), result_runners(sei2, testing_view::kSei2),
+      notes(sei3, testing_view::kSei3), horses(uma, testing_view::kUma);
+  ASSERT_GT(races.count(), 0u);
+  ASSERT_EQ(results.count(), races.count());
+  std::set<std::string_view> race_keys, horse_ids;
+  for (size_t i = 0; i < races.count(); ++i) {
+    race_keys.insert(races.Bytes(i, 0, 20));
+    EXPECT_EQ(results.Bytes(i, 0, 20), races.Bytes(i, 0, 20));
+  }
+  for (size_t i = 0; i < horses.count(); ++i) horse_ids.insert(horses.Bytes(i, 0, 7));
+  size_t missing_horses = 0;
+  for (size_t i = 0; i < runners.count(); ++i) {
+    EXPECT_TRUE(race_keys.count(runners.Bytes(i, 0, 20))) << "runner " << i;
+    EXPECT_EQ(result_runners.Bytes(i, 0, 20), runners.Bytes(i, 0, 20));
+    missing_horses += horse_ids.count(runners.Bytes(i, 25, 7)) == 0;
+  }
+  // Only the edge preset has a runner whose horse is missing, on purpose.
+  EXPECT_EQ(missing_horses, GetParam() == Preset::kEdge ? 1u : 0u);
+  for (size_t i = 0; i < notes.count(); ++i) EXPECT_TRUE(race_keys.count(notes.Bytes(i, 0, 20)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Small, LoadedSample,
+                         testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
+                         [](const testing::TestParamInfo<Preset>& info) {
+                           return std::string(PresetName(info.param));
+                         });
+
+// The edge preset's blanks survive the trip through the loader.
+TEST(LoadedEdgeSample, KeepsItsBlanksWhereTheyWereWritten) {
+  const std::string path = ArtifactPath();
+  const std::string archive = BuildSampleArchive(Preset::kEdge, kSeed);
+  std::ofstream(path, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
+  engine::ArchiveEntry entries[engine::MAX_ARCHIVE_ENTRIES];
+  ASSERT_EQ(engine::LoadDataArchive(engine::Rn3Profile(), path, entries), 6);
+  std::filesystem::remove(path);
+
+  const std::string den1(entries[0].data.bytes(), entries[0].data.count());
+  const std::string sei2(entries[3].data.bytes(), entries[3].data.count());
+  const MemberView races(den1, testing_view::kDen1), results(sei2, testing_view::kSei2);
+  EXPECT_EQ(races.Bytes(1, 337, 2), "00") << "the race without runners";
+  // R9 runs eight horses; number 3 has a blank finishing position.
+  size_t first = 0;
+  while (first < results.count() && results.Bytes(first, 0, 20) != races.Bytes(8, 0, 20)) ++first;
+  ASSERT_LT(first + 2, results.count());
+  EXPECT_EQ(results.Bytes(first + 2, 23, 2), "03");
+  EXPECT_TRUE(results.IsBlank(first + 2, 274, 2));
+}
+
+}  // namespace
+}  // namespace samples

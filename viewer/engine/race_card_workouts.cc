@@ -1,0 +1,96 @@
+// The parts of the race card below the runner table: the note on who made
+// the second forecast, and one workout section per runner.
+#include "viewer/engine/page_colours.h"
+#include "viewer/engine/page_layout.h"
+#include "viewer/engine/race_card_fields.h"
+#include "viewer/engine/race_card_sections.h"
+#include "viewer/engine/record_field.h"
+#include "viewer/engine/record_text.h"
+#include "viewer/engine/text_table.h"
+#include "viewer/engine/workout_line.h"
+
+namespace ruv {
+namespace {
+
+using F = DenmaRunnerFields;
+
+constexpr int kTextColour = 19;
+// The workout after which the comment goes for position byte '2' (the
+// second); byte '3' puts it after the last.
+constexpr size_t kCommentAfterSecond = 1;
+
+// clang-format off
+const engine::TextTable& Words() {
+  static const engine::TextTable words{
+      "※予想２の予想者は", "。", "　　【", "】", "本数:", "コース(", "坂路(", "プール(", ") "};
+  return words;
+}
+// clang-format on
+enum Word {
+  kNoteOpen,
+  kNoteClose,
+  kHeadingOpen,
+  kHeadingClose,
+  kCounts,
+  kCourse,
+  kSlope,
+  kPool,
+  kCountClose
+};
+
+std::string WordText(Word word) { return std::string(Words().At(word)); }
+
+int AddText(PageDoc* doc, std::string_view text) {
+  return AddPageText(doc, text, PageColour(kTextColour), PageFont(1, 0, 0, 1));
+}
+
+int AddTextRow(PageDoc* doc, std::string_view text) {
+  NewPageRow(doc);
+  return AddText(doc, text);
+}
+
+// "コース(%d) " and the like.
+std::string CountText(Word label, std::string_view runner, size_t offset) {
+  return WordText(label) +
+         std::to_string(engine::FieldToInt(runner, offset, F::kWorkoutCountWidth)) +
+         WordText(kCountClose);
+}
+
+void AddWorkoutSection(PageDoc* doc, std::string_view runner) {
+  NewPageRow(doc);
+  AddPageRule(doc);
+  NewPageRow(doc);
+  AddText(doc, engine::DisplayField(runner, F::kName, F::kNameWidth));
+  if (engine::FieldByte(runner, F::kWorkoutHeading) != ' ') {
+    AddText(doc, WordText(kHeadingOpen) +
+                     engine::DisplayField(runner, F::kWorkoutHeading, F::kWorkoutHeadingWidth) +
+                     WordText(kHeadingClose));
+  }
+  const char comment_position = engine::FieldByte(runner, F::kCommentPosition);
+  const std::string comment = engine::DisplayField(runner, F::kComment, F::kCommentWidth);
+  for (size_t j = 0; j < F::kWorkoutCount; ++j) {
+    const size_t offset = F::kWorkout + j * engine::WorkoutEntry::kSize;
+    AddTextRow(doc, engine::FormatWorkoutLine(engine::WorkoutEntryAt(runner, offset)));
+    if (j == kCommentAfterSecond && comment_position == '2') AddTextRow(doc, comment);
+  }
+  if (comment_position == '3') AddTextRow(doc, comment);
+  AddTextRow(doc, WordText(kCounts));
+  AddText(doc, CountText(kCourse, runner, F::kCourseWorkouts));
+  AddText(doc, CountText(kSlope, runner, F::kSlopeWorkouts));
+  AddText(doc, CountText(kPool, runner, F::kPoolWorkouts));
+}
+
+}  // namespace
+
+void AddForecasterNote(PageDoc* doc, std::string_view race) {
+  AddTextRow(doc, WordText(kNoteOpen) +
+                      engine::DisplayField(race, DenmaRaceFields::kSecondForecaster,
+                                           DenmaRaceFields::kSecondForecasterWidth) +
+                      WordText(kNoteClose));
+}
+
+void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners) {
+  for (std::string_view runner : runners) AddWorkoutSection(doc, runner);
+}
+
+}  // namespace ruv
