@@ -23,12 +23,12 @@ class QtMeasuring : public testing::Test {
 };
 
 TEST_F(QtMeasuring, TableFontsResolveToTheInstalledIpaFaces) {
-  for (const PageFontSpec& spec : AllPageFonts()) {
-    const QFont& font = QtPageFont(&spec);
+  for (const PageFontSpec& entry : AllPageFonts()) {
+    const QFont& font = QtPageFont(&entry);
     const QFontInfo info(font);
-    EXPECT_EQ(info.family(), QString::fromUtf8(spec.face)) << DescribePageFont(&spec);
-    EXPECT_EQ(font.pixelSize(), spec.pixel_height);
-    EXPECT_EQ(font.bold(), spec.bold);
+    EXPECT_EQ(info.family(), QString::fromUtf8(entry.face)) << DescribePageFont(&entry);
+    EXPECT_EQ(font.pixelSize(), entry.pixel_height);
+    EXPECT_EQ(font.bold(), entry.bold);
   }
 }
 

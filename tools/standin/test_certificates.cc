@@ -48,11 +48,11 @@ struct CertSpec {
 
 // A certificate for `key`, signed by `issuerKey` (the issuer is the certificate
 // itself when `issuer` is null).
-CertPtr MakeCertificate(const CertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey) {
+CertPtr MakeCertificate(const CertSpec& entry, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey) {
   CertPtr cert(X509_new());
   if (!cert) return nullptr;
   X509_set_version(cert.get(), 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), spec.serial);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), entry.serial);
   X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
   X509_set_pubkey(cert.get(), key);
@@ -60,11 +60,11 @@ CertPtr MakeCertificate(const CertSpec& spec, EVP_PKEY* key, X509* issuer, EVP_P
   X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>("RUV stand-in"), -1, -1, 0);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(spec.commonName), -1, -1, 0);
+                             reinterpret_cast<const unsigned char*>(entry.commonName), -1, -1, 0);
   X509* signer = issuer ? issuer : cert.get();
   X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
   bool ok = true;
-  if (spec.isAuthority) {
+  if (entry.isAuthority) {
     ok = AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:TRUE") &&
          AddExtension(cert.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign") &&
          AddExtension(cert.get(), signer, NID_subject_key_identifier, "hash");

@@ -24,12 +24,12 @@ size_t IndexOf(PageFontHandle font) { return size_t(font - AllPageFonts().data()
 
 }  // namespace
 
-QFont MakeQtPageFont(const PageFontSpec& spec) {
-  QFont font(QString::fromUtf8(spec.face));
-  font.setPixelSize(spec.pixel_height);
-  font.setBold(spec.bold);
-  font.setStyleHint(spec.family == 0 ? QFont::SansSerif : QFont::Serif);
-  if (spec.fixed_pitch) font.setFixedPitch(true);
+QFont MakeQtPageFont(const PageFontSpec& entry) {
+  QFont font(QString::fromUtf8(entry.face));
+  font.setPixelSize(entry.pixel_height);
+  font.setBold(entry.bold);
+  font.setStyleHint(entry.family == 0 ? QFont::SansSerif : QFont::Serif);
+  if (entry.fixed_pitch) font.setFixedPitch(true);
   // Page texts are laid out with whole-pixel widths, as they were designed.
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
@@ -38,8 +38,8 @@ QFont MakeQtPageFont(const PageFontSpec& spec) {
 
 void CreatePageFonts() {
   auto created = std::make_unique<CreatedFonts>();
-  const auto specs = AllPageFonts();
-  for (size_t i = 0; i < specs.size(); ++i) created->fonts[i] = MakeQtPageFont(specs[i]);
+  const auto entries = AllPageFonts();
+  for (size_t i = 0; i < entries.size(); ++i) created->fonts[i] = MakeQtPageFont(entries[i]);
   Created() = std::move(created);
   SetScreenTextMeasurer(&Created()->measurer);
 }

@@ -23,6 +23,6 @@ void DeletePageFonts();
 const QFont& QtPageFont(PageFontHandle font);
 
 // A QFont for a table entry, made afresh.
-QFont MakeQtPageFont(const PageFontSpec& spec);
+QFont MakeQtPageFont(const PageFontSpec& entry);
 
 }  // namespace ruv
