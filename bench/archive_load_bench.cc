@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace engine;
+using namespace ruv;
 
 std::string g_archive;
 

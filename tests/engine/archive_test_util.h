@@ -13,7 +13,7 @@
 #include "tools/lha/lha_writer.h"
 #include "viewer/engine/data_archive.h"
 
-namespace engine::testing_util {
+namespace ruv::testing_util {
 
 // A fresh folder under the system's temporary folder, removed with its
 // contents when the object goes.
@@ -60,4 +60,4 @@ inline lha::Member StoredMember(std::string name, std::string data, int header_l
   return m;
 }
 
-}  // namespace engine::testing_util
+}  // namespace ruv::testing_util

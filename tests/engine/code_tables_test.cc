@@ -7,7 +7,7 @@
 #include "common/cp932.h"
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -165,4 +165,4 @@ TEST(CodeTables, MixedWidthTextsHoldTheirExactBytes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

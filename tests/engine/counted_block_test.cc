@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 int32_t HeaderWord(const void* handle, int word) {
@@ -184,4 +184,4 @@ TEST_F(CountedBlockTest, OwnerFreesOnceAcrossMovesAndResets) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

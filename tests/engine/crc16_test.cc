@@ -7,7 +7,7 @@
 
 #include "tools/lha/lha_writer.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 TEST(LhaCrc16, MatchesTheCheckValue) {
@@ -34,4 +34,4 @@ TEST(LhaCrc16, AgreesWithBitwiseCrcAtEveryLengthAndAlignment) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using namespace std::chrono;
@@ -31,4 +31,4 @@ TEST_F(CurrentYear, EmptyClockRestoresTheSystemClock) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -9,7 +9,7 @@
 #include "tests/engine/archive_test_util.h"
 #include "viewer/engine/data_archive.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using testing_util::ScratchDir;
@@ -153,4 +153,4 @@ TEST(HostileArchiveBase, SoundArchiveLoads) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -14,7 +14,7 @@
 #include "viewer/engine/lha_archive_reader.h"
 #include "viewer/engine/rn3_data_types.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using namespace rn3;
@@ -142,4 +142,4 @@ TEST(Lh5Fixtures, FlippedBitInCompressedDataFailsOrChangesNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

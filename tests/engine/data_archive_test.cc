@@ -10,7 +10,7 @@
 #include "tests/engine/archive_test_util.h"
 #include "viewer/engine/rn3_data_types.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using namespace rn3;
@@ -276,4 +276,4 @@ TEST_F(DataArchiveTest, EntriesOwnTheirBlocksUntilTheCallerLetsGo) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

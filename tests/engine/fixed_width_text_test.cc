@@ -4,7 +4,7 @@
 
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

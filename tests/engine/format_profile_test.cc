@@ -7,7 +7,7 @@
 
 #include "viewer/engine/rn3_data_types.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using namespace rn3;
@@ -95,4 +95,4 @@ TEST(Rn3Profile, DataMemberSuffixIgnoresCaseOnly) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -4,7 +4,7 @@
 
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -142,4 +142,4 @@ TEST(Kinsoku, LoneLeadByteAtTheEndIsOneByte) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

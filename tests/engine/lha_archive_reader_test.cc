@@ -7,7 +7,7 @@
 
 #include "tests/engine/archive_test_util.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using testing_util::ScratchDir;
@@ -179,4 +179,4 @@ TEST_F(LhaArchiveReaderTest, MissingFileDoesNotOpen) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -123,11 +123,11 @@ bool RowIsEmpty(const PageTable& table, int32_t row) {
 }
 
 PageDocPtr Build(const RecordBuilder& race, std::string_view runners) {
-  return BuildRaceCardPage(race.view(), engine::RecordSpan(runners, kRunnerSize));
+  return BuildRaceCardPage(race.view(), ruv::RecordSpan(runners, kRunnerSize));
 }
 
 TEST(RaceCardPage, NoRaceNoPage) {
-  EXPECT_EQ(BuildRaceCardPage({}, engine::RecordSpan()), nullptr);
+  EXPECT_EQ(BuildRaceCardPage({}, ruv::RecordSpan()), nullptr);
 }
 
 TEST(RaceCardPage, HeadingCells) {
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, WorkoutComment,
 TEST(RaceCardPage, RunnerCountIsBoundedByTheRecords) {
   // Five runners announced, two records there, nothing after them.
   const ExactBuffer block(Runners({Runner(1), Runner(2)}));
-  const auto doc = BuildRaceCardPage(Race(5).view(), engine::RecordSpan(block.view(), kRunnerSize));
+  const auto doc = BuildRaceCardPage(Race(5).view(), ruv::RecordSpan(block.view(), kRunnerSize));
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(Tables(*doc).at(2)->rows, 3);
   EXPECT_EQ(RuleCount(*doc), 2);
@@ -390,7 +390,7 @@ TEST(RaceCardPage, MissingRunnerBlockGivesTheHeadingAlone) {
 TEST(RaceCardPage, ShortRecordsReadAsBlank) {
   const ExactBuffer race(Race(2).view().substr(0, 120));
   const ExactBuffer runners(Runners({Runner(1)}).substr(0, 1500));
-  const auto doc = BuildRaceCardPage(race.view(), engine::RecordSpan(runners.view(), kRunnerSize));
+  const auto doc = BuildRaceCardPage(race.view(), ruv::RecordSpan(runners.view(), kRunnerSize));
   ASSERT_NE(doc, nullptr);
   // The runner count lies beyond the short race record: no runner rows.
   EXPECT_EQ(Tables(*doc).at(2)->rows, 1);

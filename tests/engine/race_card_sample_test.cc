@@ -47,7 +47,7 @@ TEST(RaceCardSample, EveryEdgeRaceBuilds) {
   ASSERT_GT(cards.races().size(), 0u);
   for (size_t i = 0; i < cards.races().size(); ++i) {
     const std::string_view race = cards.races()[i];
-    const engine::RecordSpan runners = cards.RunnersOf(race);
+    const ruv::RecordSpan runners = cards.RunnersOf(race);
     const auto doc = BuildRaceCardPage(race, runners);
     ASSERT_NE(doc, nullptr) << "race " << i;
     EXPECT_GT(PageDocHeight(doc.get()), 0) << "race " << i;

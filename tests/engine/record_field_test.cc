@@ -6,7 +6,7 @@
 
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -134,4 +134,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullWidthDigit,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

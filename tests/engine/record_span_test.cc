@@ -8,7 +8,7 @@
 #include "viewer/engine/counted_block.h"
 #include "viewer/engine/record_field.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::ExactBuffer;
@@ -58,4 +58,4 @@ TEST(RecordSpan, OfBlockReadsTheBlockData) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

@@ -5,7 +5,7 @@
 
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -43,4 +43,4 @@ TEST(StoredField, KeepsTheWidthAndBlanksAHalfCharacter) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

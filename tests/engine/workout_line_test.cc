@@ -4,7 +4,7 @@
 
 #include "tests/engine/cp932_literal.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using engine_test::Cp932;
@@ -169,4 +169,4 @@ TEST(ShortWorkoutLine, BlankEntry) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace ruv

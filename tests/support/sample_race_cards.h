@@ -29,12 +29,12 @@ class SampleRaceCards {
     }
   }
 
-  engine::RecordSpan races() const { return {races_, kRaceSize}; }
-  engine::RecordSpan runners() const { return {runners_, kRunnerSize}; }
+  ruv::RecordSpan races() const { return {races_, kRaceSize}; }
+  ruv::RecordSpan runners() const { return {runners_, kRunnerSize}; }
 
   // The runners from the first one with the race's key on; empty when none.
-  engine::RecordSpan RunnersOf(std::string_view race) const {
-    const engine::RecordSpan all = runners();
+  ruv::RecordSpan RunnersOf(std::string_view race) const {
+    const ruv::RecordSpan all = runners();
     for (size_t i = 0; i < all.size(); ++i) {
       if (all[i].substr(0, kRaceKeySize) == race.substr(0, kRaceKeySize)) return all.subspan(i);
     }

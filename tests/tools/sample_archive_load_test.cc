@@ -35,13 +35,13 @@ class LoadedSample : public testing::TestWithParam<Preset> {
     path_ = ArtifactPath();
     const std::string archive = ArchiveOf(members_);
     std::ofstream(path_, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
-    count_ = engine::LoadDataArchive(engine::Rn3Profile(), path_, entries_);
+    count_ = ruv::LoadDataArchive(ruv::Rn3Profile(), path_, entries_);
   }
   void TearDown() override { std::filesystem::remove(path_); }
 
   // The loaded bytes of a member type, empty when it did not load.
-  std::string Loaded(engine::DataType type) const {
-    for (const engine::ArchiveEntry& entry : entries_) {
+  std::string Loaded(ruv::DataType type) const {
+    for (const ruv::ArchiveEntry& entry : entries_) {
       if (entry.type == type && entry.data)
         return std::string(entry.data.bytes(), entry.data.count());
     }
@@ -51,34 +51,34 @@ class LoadedSample : public testing::TestWithParam<Preset> {
   std::vector<MemberFile> members_;
   std::string path_;
   int count_ = 0;
-  engine::ArchiveEntry entries_[engine::MAX_ARCHIVE_ENTRIES];
+  ruv::ArchiveEntry entries_[ruv::MAX_ARCHIVE_ENTRIES];
 };
 
 TEST_P(LoadedSample, GivesTheSixMembersInTypeOrderByteForByte) {
   ASSERT_EQ(count_, 6);
-  const engine::DataType types[] = {engine::rn3::DATA_DEN1, engine::rn3::DATA_DEN2,
-                                    engine::rn3::DATA_SEI1, engine::rn3::DATA_SEI2,
-                                    engine::rn3::DATA_SEI3, engine::rn3::DATA_UMA};
+  const ruv::DataType types[] = {ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2,
+                                    ruv::rn3::DATA_SEI1, ruv::rn3::DATA_SEI2,
+                                    ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA};
   for (size_t i = 0; i < std::size(types); ++i) {
     EXPECT_EQ(entries_[i].type, types[i]);
     ASSERT_TRUE(entries_[i].data) << i;
     EXPECT_EQ(entries_[i].data.elem_size(), 1u);
     EXPECT_EQ(std::string(entries_[i].data.bytes(), entries_[i].data.count()), members_[i].bytes)
         << members_[i].name;
-    EXPECT_EQ(engine::RecordCountOf(engine::Rn3Profile(), types[i], entries_[i].data.count()) *
-                  engine::RecordSizeOf(engine::Rn3Profile(), types[i]),
+    EXPECT_EQ(ruv::RecordCountOf(ruv::Rn3Profile(), types[i], entries_[i].data.count()) *
+                  ruv::RecordSizeOf(ruv::Rn3Profile(), types[i]),
               entries_[i].data.count())
         << "whole records only";
   }
-  for (size_t i = std::size(types); i < engine::MAX_ARCHIVE_ENTRIES; ++i) {
+  for (size_t i = std::size(types); i < ruv::MAX_ARCHIVE_ENTRIES; ++i) {
     EXPECT_EQ(entries_[i].type, 0);
   }
 }
 
 TEST_P(LoadedSample, RecordsOfOneRaceFindEachOtherByTheirKey) {
-  const std::string den1 = Loaded(engine::rn3::DATA_DEN1), den2 = Loaded(engine::rn3::DATA_DEN2),
-                    sei1 = Loaded(engine::rn3::DATA_SEI1), sei2 = Loaded(engine::rn3::DATA_SEI2),
-                    sei3 = Loaded(engine::rn3::DATA_SEI3), uma = Loaded(engine::rn3::DATA_UMA);
+  const std::string den1 = Loaded(ruv::rn3::DATA_DEN1), den2 = Loaded(ruv::rn3::DATA_DEN2),
+                    sei1 = Loaded(ruv::rn3::DATA_SEI1), sei2 = Loaded(ruv::rn3::DATA_SEI2),
+                    sei3 = Loaded(ruv::rn3::DATA_SEI3), uma = Loaded(ruv::rn3::DATA_UMA);
   const MemberView races(den1, testing_view::kDen1), runners(den2, testing_view::kDen2),
       results(sei1, testing_view::kSei1), result_runners(sei2, testing_view::kSei2),
       notes(sei3, testing_view::kSei3), horses(uma, testing_view::kUma);
@@ -112,8 +112,8 @@ TEST(LoadedEdgeSample, KeepsItsBlanksWhereTheyWereWritten) {
   const std::string path = ArtifactPath();
   const std::string archive = BuildSampleArchive(Preset::kEdge, kSeed);
   std::ofstream(path, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
-  engine::ArchiveEntry entries[engine::MAX_ARCHIVE_ENTRIES];
-  ASSERT_EQ(engine::LoadDataArchive(engine::Rn3Profile(), path, entries), 6);
+  ruv::ArchiveEntry entries[ruv::MAX_ARCHIVE_ENTRIES];
+  ASSERT_EQ(ruv::LoadDataArchive(ruv::Rn3Profile(), path, entries), 6);
   std::filesystem::remove(path);
 
   const std::string den1(entries[0].data.bytes(), entries[0].data.count());

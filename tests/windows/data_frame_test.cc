@@ -63,7 +63,7 @@ class SampleFrame : public CDataFrame {
     });
     shown.push_back(index);
   }
-  void Update(engine::CountedBlock block) {
+  void Update(ruv::CountedBlock block) {
     records = std::move(block);
     TakeArchivePath();
     OnFillList();
@@ -74,7 +74,7 @@ class SampleFrame : public CDataFrame {
     return text.text;
   }
 
-  engine::CountedBlock records;
+  ruv::CountedBlock records;
   std::vector<int> shown;
   static inline int destroyed = 0;
 
@@ -101,8 +101,8 @@ class SampleFrame : public CDataFrame {
 
 void SampleSelView::OnItemChanged(int row) { static_cast<SampleFrame*>(m_pFrame)->ShowRecord(row); }
 
-engine::CountedBlock Records(std::initializer_list<const char*> names) {
-  auto block = engine::CountedBlock::Allocate(1, int(names.size()) * kRecordSize);
+ruv::CountedBlock Records(std::initializer_list<const char*> names) {
+  auto block = ruv::CountedBlock::Allocate(1, int(names.size()) * kRecordSize);
   int i = 0;
   for (const char* name : names) {
     std::string padded(name);
@@ -115,7 +115,7 @@ engine::CountedBlock Records(std::initializer_list<const char*> names) {
 class DataFrameTest : public ViewerTest {
  protected:
   // What an opener does while the dispatch of `path` runs.
-  SampleFrame* Open(const QString& path, engine::CountedBlock block, bool failClient = false) {
+  SampleFrame* Open(const QString& path, ruv::CountedBlock block, bool failClient = false) {
     Frame().m_strArchivePath = path;
     auto* frame = new SampleFrame(Frame(), failClient);
     frame->records = std::move(block);
@@ -159,12 +159,12 @@ TEST_F(DataFrameTest, UpdateTakesTheNewArchiveAndFreesTheOldBlock) {
   Start();
   SampleFrame* frame = Open("/data/a.lzh", Records({"ALPHA", "BRAVO"}));
   ASSERT_NE(frame, nullptr);
-  engine::CountedBlock second = Records({"XRAY"});
-  const size_t withBoth = engine::BlockBytesInUse();
+  ruv::CountedBlock second = Records({"XRAY"});
+  const size_t withBoth = ruv::BlockBytesInUse();
   Frame().m_strArchivePath = "/data/b.lzh";
   frame->Update(std::move(second));
   Frame().m_strArchivePath.clear();
-  EXPECT_EQ(engine::BlockBytesInUse(), withBoth - (engine::kBlockHeaderSize + 2 * kRecordSize));
+  EXPECT_EQ(ruv::BlockBytesInUse(), withBoth - (ruv::kBlockHeaderSize + 2 * kRecordSize));
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("コメント : /data/b.lzh"));
   EXPECT_EQ(frame->m_strArchivePath, QStringLiteral("/data/b.lzh"));
   EXPECT_EQ(frame->m_pSelView->List()->topLevelItemCount(), 1);
@@ -173,23 +173,23 @@ TEST_F(DataFrameTest, UpdateTakesTheNewArchiveAndFreesTheOldBlock) {
 
 TEST_F(DataFrameTest, ClosingTheWindowFreesItsBlocks) {
   Start();
-  const size_t before = engine::BlockBytesInUse();
+  const size_t before = ruv::BlockBytesInUse();
   SampleFrame* frame = Open("/data/a.lzh", Records({"ALPHA", "BRAVO"}));
   ASSERT_NE(frame, nullptr);
-  EXPECT_GT(engine::BlockBytesInUse(), before);
+  EXPECT_GT(ruv::BlockBytesInUse(), before);
   frame->close();
   ProcessEvents();
-  EXPECT_EQ(engine::BlockBytesInUse(), before);
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
   EXPECT_TRUE(Frame().MdiClient()->subWindowList().isEmpty());
 }
 
 TEST_F(DataFrameTest, AFailedClientAreaOpensNothingAndFreesTheBlocks) {
   Start();
-  const size_t before = engine::BlockBytesInUse();
+  const size_t before = ruv::BlockBytesInUse();
   const int destroyed = SampleFrame::destroyed;
   EXPECT_EQ(Open("/data/a.lzh", Records({"ALPHA"}), /*failClient=*/true), nullptr);
   EXPECT_EQ(SampleFrame::destroyed, destroyed + 1);
-  EXPECT_EQ(engine::BlockBytesInUse(), before);
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
   EXPECT_TRUE(Frame().MdiClient()->subWindowList().isEmpty());
 }
 

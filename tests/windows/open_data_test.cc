@@ -23,7 +23,7 @@ struct Dispatch {
   QString path;
   int index;
   int count;
-  engine::DataType type;
+  ruv::DataType type;
   uint32_t bytes;
 };
 
@@ -34,15 +34,15 @@ std::vector<Dispatch>& Dispatches() {
 
 // An opener that records what it was given and takes the block, as a real
 // opener does.
-void RecordingOpener(CMainFrame& frame, int index, int count, engine::ArchiveEntry* entries) {
-  engine::CountedBlock taken = std::move(entries[index].data);
+void RecordingOpener(CMainFrame& frame, int index, int count, ruv::ArchiveEntry* entries) {
+  ruv::CountedBlock taken = std::move(entries[index].data);
   Dispatches().push_back(
       {frame.m_strArchivePath, index, count, entries[index].type, taken.count()});
 }
 
 constexpr OpenerRow kOpeners[] = {
-    {engine::rn3::DATA_DEN1, RecordingOpener},
-    {engine::rn3::DATA_SEI1, RecordingOpener},
+    {ruv::rn3::DATA_DEN1, RecordingOpener},
+    {ruv::rn3::DATA_SEI1, RecordingOpener},
 };
 
 const ViewerProfile& RecordingProfile() {
@@ -93,11 +93,11 @@ TEST_F(OpenDataTest, FileOpenDispatchesEachLeadMemberAndKeepsTheFolder) {
   Frame().Action(ID_FILE_OPEN)->trigger();
   ASSERT_EQ(Dispatches().size(), 2u);
   EXPECT_EQ(Dispatches()[0].path, path);
-  EXPECT_EQ(Dispatches()[0].type, engine::rn3::DATA_DEN1);
+  EXPECT_EQ(Dispatches()[0].type, ruv::rn3::DATA_DEN1);
   EXPECT_EQ(Dispatches()[0].index, 0);
   EXPECT_EQ(Dispatches()[0].count, 4);
   EXPECT_EQ(Dispatches()[0].bytes, 848u);
-  EXPECT_EQ(Dispatches()[1].type, engine::rn3::DATA_SEI1);
+  EXPECT_EQ(Dispatches()[1].type, ruv::rn3::DATA_SEI1);
   EXPECT_EQ(Dispatches()[1].index, 2);
   EXPECT_TRUE(Frame().m_strArchivePath.isEmpty());
   EXPECT_EQ(StoredSettings()->GetString("option", "lastdir"),
@@ -135,7 +135,7 @@ TEST_F(OpenDataTest, DropsAreHandledAfterTheDropInOrderEachWithItsPath) {
   ASSERT_EQ(Dispatches().size(), 2u);
   EXPECT_EQ(Dispatches()[0].path, first);
   EXPECT_EQ(Dispatches()[1].path, third);
-  EXPECT_EQ(Dispatches()[1].type, engine::rn3::DATA_SEI1);
+  EXPECT_EQ(Dispatches()[1].type, ruv::rn3::DATA_SEI1);
   EXPECT_TRUE(Frame().m_strArchivePath.isEmpty());
   EXPECT_EQ(StoredSettings()->GetString("option", "lastdir"), QStringLiteral("/old"));
 }
@@ -143,11 +143,11 @@ TEST_F(OpenDataTest, DropsAreHandledAfterTheDropInOrderEachWithItsPath) {
 TEST_F(OpenDataTest, BlocksNoOpenerTakesAreFreedAfterTheDispatch) {
   const QString path = Archive("race.lzh", {{"ruv_den1.rn3", 848}, {"ruv_uma.rn3", 5166}});
   Start();
-  const size_t before = engine::BlockBytesInUse();
+  const size_t before = ruv::BlockBytesInUse();
   Dialogs().openAnswers = {path};
   Frame().Action(ID_FILE_OPEN)->trigger();
   ASSERT_EQ(Dispatches().size(), 1u);
-  EXPECT_EQ(engine::BlockBytesInUse(), before);
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
 }
 
 }  // namespace

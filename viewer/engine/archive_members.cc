@@ -7,7 +7,7 @@
 #include "viewer/engine/data_archive.h"
 #include "viewer/engine/lha_archive_reader.h"
 
-namespace engine {
+namespace ruv {
 
 bool HasArchiveSuffix(std::string_view path) { return ascii::EndsWithIgnoringCase(path, ".lzh"); }
 
@@ -40,4 +40,4 @@ int SortMembersByType(const FormatProfile& profile, std::span<MemberSlot> slots)
   return int(n);
 }
 
-}  // namespace engine
+}  // namespace ruv

@@ -2,7 +2,7 @@
 // position; a row written "" has no text.
 #include "viewer/engine/code_tables.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 // Every table, converted to CP932 together on first use.
@@ -192,4 +192,4 @@ std::span<const NamedTextTable> AllCodeTables() {
   return tables;
 }
 
-}  // namespace engine
+}  // namespace ruv

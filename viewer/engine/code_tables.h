@@ -11,7 +11,7 @@
 
 #include "viewer/engine/text_table.h"
 
-namespace engine {
+namespace ruv {
 
 // Lookups by the code's low 8 bits: race symbols 0..40 (every text begins with
 // an ASCII blank), horse marks 0..29, breeds 0..50, coat colours 0..35, places
@@ -54,4 +54,4 @@ struct NamedTextTable {
 };
 std::span<const NamedTextTable> AllCodeTables();
 
-}  // namespace engine
+}  // namespace ruv

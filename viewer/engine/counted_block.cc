@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 struct Header {
@@ -127,4 +127,4 @@ void ResetBlockBytesPeak() {
   g_bytes_peak.store(g_bytes_in_use.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
-}  // namespace engine
+}  // namespace ruv

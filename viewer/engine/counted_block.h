@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace ruv {
 
 inline constexpr int32_t COUNTED_BLOCK_MAGIC = 256;
 inline constexpr size_t kBlockHeaderSize = 3 * sizeof(int32_t);
@@ -98,4 +98,4 @@ class CountedBlock {
   void* handle_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace ruv

@@ -14,9 +14,9 @@ namespace {
 constexpr size_t kDateWidth = 8, kTimeWidth = 4, kHorseWidth = 30, kWeightWidth = 3,
                  kJockeyWidth = 8, kPlaceWidth = 2;
 
-const engine::TextTable& Labels() {
+const ruv::TextTable& Labels() {
   // By label byte '0'..'2', then the labels of the other two rows.
-  static const engine::TextTable labels{"基準タイム", "レコード", "参考タイム", "ＪＲＡレコード",
+  static const ruv::TextTable labels{"基準タイム", "レコード", "参考タイム", "ＪＲＡレコード",
                                         "レースレコード"};
   return labels;
 }
@@ -28,17 +28,17 @@ void SetRecordRow(PageDoc* doc, PageTable* table, std::string_view race,
   const auto cell = [row](ColumnRange range) { return TableCellSpan{row, range.from, range.to}; };
   SetHeadingLabel(doc, table, {row, 0, 0}, label);
   SetHeadingValue(doc, table, cell(columns.time),
-                  FormatRaceTime(engine::FieldView(race, fields.time, kTimeWidth)));
+                  FormatRaceTime(ruv::FieldView(race, fields.time, kTimeWidth)));
   SetHeadingValue(doc, table, cell(columns.horse),
-                  engine::DisplayField(race, fields.horse, kHorseWidth));
+                  ruv::DisplayField(race, fields.horse, kHorseWidth));
   SetHeadingValue(doc, table, cell(columns.weight),
-                  FormatRecordWeight(engine::FieldToInt(race, fields.weight, kWeightWidth)));
+                  FormatRecordWeight(ruv::FieldToInt(race, fields.weight, kWeightWidth)));
   SetHeadingValue(doc, table, cell(columns.jockey),
-                  engine::DisplayField(race, fields.jockey, kJockeyWidth));
+                  ruv::DisplayField(race, fields.jockey, kJockeyWidth));
   SetHeadingValue(doc, table, cell(columns.date),
-                  FormatYmd(engine::FieldView(race, fields.date, kDateWidth)));
+                  FormatYmd(ruv::FieldView(race, fields.date, kDateWidth)));
   const std::string_view place =
-      fields.place ? engine::PlaceName(engine::FieldToInt(race, *fields.place, kPlaceWidth))
+      fields.place ? ruv::PlaceName(ruv::FieldToInt(race, *fields.place, kPlaceWidth))
                    : std::string_view(" ");
   SetHeadingValue(doc, table, cell(columns.last), place);
 }
@@ -55,7 +55,7 @@ void SetCourseRecordRows(PageDoc* doc, PageTable* table, std::string_view race,
                          const CourseRecordLayout& layout, const CourseRecordColumns& columns,
                          int32_t first_row, bool with_race_record) {
   SetRecordRow(doc, table, race, layout.course, columns, first_row,
-               CourseRecordLabel(engine::FieldByte(race, layout.label)));
+               CourseRecordLabel(ruv::FieldByte(race, layout.label)));
   SetRecordRow(doc, table, race, layout.jra, columns, first_row + 1, Labels().At(kJraRecord));
   if (with_race_record) {
     SetRecordRow(doc, table, race, layout.race, columns, first_row + 2, Labels().At(kRaceRecord));

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using Tables = std::array<std::array<uint16_t, 256>, 8>;
@@ -38,4 +38,4 @@ uint16_t LhaCrc16(const void* data, size_t size, uint16_t crc) {
   return crc;
 }
 
-}  // namespace engine
+}  // namespace ruv

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace ruv {
 
 // Continues crc over size bytes at data; start with 0.
 uint16_t LhaCrc16(const void* data, size_t size, uint16_t crc = 0);
 
-}  // namespace engine
+}  // namespace ruv

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <utility>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 Clock& TestClock() {
@@ -31,4 +31,4 @@ int GetCurrentYear() {
 
 void SetClockForTesting(Clock clock) { TestClock() = std::move(clock); }
 
-}  // namespace engine
+}  // namespace ruv

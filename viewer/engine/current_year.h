@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace engine {
+namespace ruv {
 
 using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -16,4 +16,4 @@ int GetCurrentYear();
 // clock. For tests; call it on the thread that builds the pages.
 void SetClockForTesting(Clock clock);
 
-}  // namespace engine
+}  // namespace ruv

@@ -8,7 +8,7 @@
 
 #include "viewer/engine/lha_archive_reader.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 // Where one listed member's bytes go.
@@ -113,4 +113,4 @@ int LoadDataArchive(const FormatProfile& profile, std::string_view path,
   return n;
 }
 
-}  // namespace engine
+}  // namespace ruv

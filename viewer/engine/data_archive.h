@@ -18,7 +18,7 @@
 #include "viewer/engine/counted_block.h"
 #include "viewer/engine/format_profile.h"
 
-namespace engine {
+namespace ruv {
 
 inline constexpr int MAX_ARCHIVE_ENTRIES = 20;
 inline constexpr int MAX_ARCHIVE_MEMBERS = 128;
@@ -82,4 +82,4 @@ bool HasArchiveSuffix(std::string_view path);
 // The file-system path for a UTF-8 path string.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 
-}  // namespace engine
+}  // namespace ruv

@@ -3,7 +3,7 @@
 
 #include "common/cp932.h"
 
-namespace engine {
+namespace ruv {
 
 std::string_view TruncateToBytes(std::string_view text, size_t max_bytes) {
   if (text.size() <= max_bytes) return text;
@@ -22,4 +22,4 @@ std::string PadToBytes(std::string_view text, size_t width) {
   return padded;
 }
 
-}  // namespace engine
+}  // namespace ruv

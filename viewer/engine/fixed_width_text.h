@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 // The longest head of `text` that takes at most `max_bytes` bytes and ends on
 // a character boundary: like "%.Ns", one byte shorter where the cut would fall
@@ -19,4 +19,4 @@ std::string_view TruncateToBytes(std::string_view text, size_t max_bytes);
 // like "%-N.Ns" without splitting a character.
 std::string PadToBytes(std::string_view text, size_t width);
 
-}  // namespace engine
+}  // namespace ruv

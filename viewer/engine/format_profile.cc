@@ -5,7 +5,7 @@
 
 #include "common/ascii_case.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 std::string_view RowName(const DataFileType& row) {
@@ -34,4 +34,4 @@ uint32_t RecordCountOf(const FormatProfile& profile, DataType type, uint32_t byt
   return record_size == 0 ? 0 : byte_count / record_size;
 }
 
-}  // namespace engine
+}  // namespace ruv

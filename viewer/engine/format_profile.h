@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 // The kind of data a member holds; 0 means an unrecognised member name.
 using DataType = int32_t;
@@ -46,4 +46,4 @@ uint32_t RecordSizeOf(const FormatProfile& profile, DataType type);
 // ignored); 0 for an unknown code.
 uint32_t RecordCountOf(const FormatProfile& profile, DataType type, uint32_t byte_count);
 
-}  // namespace engine
+}  // namespace ruv

@@ -4,7 +4,7 @@
 #include "common/cp932.h"
 #include "viewer/engine/text_table.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 // The characters that may not begin a line (line-end: they stay on the line
@@ -81,4 +81,4 @@ std::vector<std::string> BreakTextKinsoku(std::string_view text, size_t max_byte
   }
 }
 
-}  // namespace engine
+}  // namespace ruv

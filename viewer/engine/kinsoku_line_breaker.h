@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace ruv {
 
 struct KinsokuLine {
   std::string text;  // the head of the source that forms the next line
@@ -29,4 +29,4 @@ KinsokuLine BreakLineKinsoku(std::string_view source, size_t max_bytes);
 // one empty line.
 std::vector<std::string> BreakTextKinsoku(std::string_view text, size_t max_bytes);
 
-}  // namespace engine
+}  // namespace ruv

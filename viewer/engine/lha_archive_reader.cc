@@ -13,7 +13,7 @@
 #include "common/cp932.h"
 #include "viewer/engine/crc16.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 // Decoding runs in chunks of this size so the CRC reads bytes still in cache.
@@ -275,4 +275,4 @@ MemberStatus LhaArchiveReader::Verify() {
   return Finish(decoded, crc);
 }
 
-}  // namespace engine
+}  // namespace ruv

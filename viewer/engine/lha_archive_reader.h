@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace engine {
+namespace ruv {
 
 struct LhaMember {
   // The name as the header stores it, bytes unchanged (CP932 in practice).
@@ -73,4 +73,4 @@ class LhaArchiveReader {
   bool damaged_ = false;
 };
 
-}  // namespace engine
+}  // namespace ruv

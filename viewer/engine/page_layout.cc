@@ -109,8 +109,8 @@ PageLink* AddPageLink(PageDoc* doc, int32_t kind, std::string_view text, std::st
   PageLink& link = doc->links.emplace_back();
   link.rect = rect;
   link.kind = kind;
-  link.key1 = engine::TruncateToBytes(layout::UpToNul(key1), kLinkKeyMax);
-  link.key2 = engine::TruncateToBytes(layout::UpToNul(key2), kLinkKeyMax);
+  link.key1 = ruv::TruncateToBytes(layout::UpToNul(key1), kLinkKeyMax);
+  link.key2 = ruv::TruncateToBytes(layout::UpToNul(key2), kLinkKeyMax);
   link.text = std::string(text);
   return &link;
 }

@@ -84,7 +84,7 @@ int SetPedigreeCell(PageDoc* doc, PedigreeBlock* block, PageFontHandle font, Col
   cell.font = font;
   cell.text_colour = text_colour;
   cell.background = background;
-  cell.text = engine::TruncateToBytes(layout::UpToNul(text), block->text_max);
+  cell.text = ruv::TruncateToBytes(layout::UpToNul(text), block->text_max);
   cell.link = layout::LinkFor(doc, link_kind, cell.text, key1, {}, cell.rect);
   return 1;
 }

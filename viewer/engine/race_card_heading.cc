@@ -32,8 +32,8 @@ constexpr int kNumberGroup = 30;  // a forecast number that stands for the rest 
 constexpr int kHighestHorseNumber = 18;
 
 // clang-format off
-const engine::TextTable& Words() {
-  static const engine::TextTable words{
+const ruv::TextTable& Words() {
+  static const ruv::TextTable words{
       "発走 ", "ペース", "推定タイム", "良 ", "重 ", "展開予想", "【", "】", "(一団)"};
   return words;
 }
@@ -43,7 +43,7 @@ enum Word { kPostTime, kPace, kEstimatedTime, kGood, kHeavy, kForecast, kOpen, k
 std::string WordText(Word word) { return std::string(Words().At(word)); }
 
 std::string EstimatedTime(std::string_view race, Word going, size_t offset) {
-  return WordText(going) + FormatRaceTime(engine::FieldView(race, offset, F::kEstimatedWidth));
+  return WordText(going) + FormatRaceTime(ruv::FieldView(race, offset, F::kEstimatedWidth));
 }
 
 // "(一団)" for the rest of the field, "(%d)" of a horse number; empty for any
@@ -57,17 +57,17 @@ std::string ForecastNumberText(int number) {
 void SetPostTimeCell(PageDoc* doc, PageTable* table, std::string_view race) {
   SetHeadingValue(
       doc, table, {0, 8, kLastColumn},
-      WordText(kPostTime) + engine::DisplayField(race, F::kPostTime, F::kPostTimeWidth));
+      WordText(kPostTime) + ruv::DisplayField(race, F::kPostTime, F::kPostTimeWidth));
 }
 
 void SetRaceExtraCell(PageDoc* doc, PageTable* table, std::string_view race) {
   SetHeadingValue(doc, table, {1, 8, kLastColumn},
-                  engine::StoredField(race, F::kExtra, F::kExtraWidth));
+                  ruv::StoredField(race, F::kExtra, F::kExtraWidth));
 }
 
 void AddPaceRow(PageDoc* doc, PageTable* table, std::string_view race) {
   SetHeadingLabel(doc, table, {kPaceRow, 0, 0}, Words().At(kPace));
-  SetHeadingValue(doc, table, {kPaceRow, 1, 2}, PaceText(engine::FieldByte(race, F::kPace)));
+  SetHeadingValue(doc, table, {kPaceRow, 1, 2}, PaceText(ruv::FieldByte(race, F::kPace)));
   SetHeadingLabel(doc, table, {kPaceRow, 3, 3}, Words().At(kEstimatedTime));
   SetHeadingValue(doc, table, {kPaceRow, 4, 4}, EstimatedTime(race, kGood, F::kEstimatedGood));
   SetHeadingValue(doc, table, {kPaceRow, 5, 5}, EstimatedTime(race, kHeavy, F::kEstimatedHeavy));
@@ -86,12 +86,12 @@ std::string FormatRaceForecast(std::string_view race) {
   bool any_number = false;
   for (size_t g = 0; g < F::kForecastGroups; ++g) {
     const size_t group = F::kForecast + g * F::kForecastGroupSize;
-    text += WordText(kOpen) + engine::StoredField(race, group, F::kForecastLabelWidth) +
+    text += WordText(kOpen) + ruv::StoredField(race, group, F::kForecastLabelWidth) +
             WordText(kClose);
     for (size_t i = 0; i < F::kForecastNumbers; ++i) {
       const size_t offset = group + F::kForecastLabelWidth + i * F::kForecastNumberWidth;
       const std::string mark =
-          ForecastNumberText(engine::FieldToInt(race, offset, F::kForecastNumberWidth));
+          ForecastNumberText(ruv::FieldToInt(race, offset, F::kForecastNumberWidth));
       text += mark;
       any_number = any_number || !mark.empty();
     }

@@ -14,7 +14,7 @@ namespace {
 
 // The race's runners: its runner count's worth of records, no more than there are.
 std::vector<std::string_view> RaceRunners(std::string_view race,
-                                          const engine::RecordSpan& runners) {
+                                          const ruv::RecordSpan& runners) {
   const size_t count =
       std::min(size_t(std::max(RaceRunnerCount(race, kDenmaRaceHeading), 0)), runners.size());
   std::vector<std::string_view> records;
@@ -25,7 +25,7 @@ std::vector<std::string_view> RaceRunners(std::string_view race,
 
 }  // namespace
 
-PageDocPtr BuildRaceCardPage(std::string_view race, const engine::RecordSpan& runners) {
+PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners) {
   if (race.empty()) return nullptr;
   PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
   if (!doc) return nullptr;

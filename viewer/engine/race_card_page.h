@@ -21,6 +21,6 @@ namespace ruv {
 
 // A new page owned by the caller; nullptr for an empty race record, or when
 // the document or its heading table cannot be made.
-PageDocPtr BuildRaceCardPage(std::string_view race, const engine::RecordSpan& runners);
+PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners);
 
 }  // namespace ruv

@@ -20,8 +20,8 @@ constexpr int kBlankColour = 19;
 constexpr int kYenPerUnit = 10000;
 
 // clang-format off
-const engine::TextTable& Labels() {
-  static const engine::TextTable labels{
+const ruv::TextTable& Labels() {
+  static const ruv::TextTable labels{
       "賞金　１着", "　　　２着", "　　　３着", "　　　４着", "　　　５着", "万円"};
   return labels;
 }
@@ -38,7 +38,7 @@ void AddPrizeTable(PageDoc* doc, std::string_view race) {
   AddBlankText(doc);
   PageTable* table = NewPageTable(doc, Font(), int32_t(F::kPrizeCount), kColumnChars);
   for (size_t i = 0; i < F::kPrizeCount; ++i) {
-    const int yen = engine::FieldToInt(race, F::kPrize + i * F::kPrizeWidth, F::kPrizeWidth);
+    const int yen = ruv::FieldToInt(race, F::kPrize + i * F::kPrizeWidth, F::kPrizeWidth);
     SetTableCell(doc, table, Font(), PageColour(kTextColour), PageColour(kLabelBackground), 0,
                  int32_t(i), int32_t(CellAlign::kCentre), kBorderFlat, Labels().At(i));
     SetTableCell(doc, table, Font(), PageColour(kTextColour), PageColour(kValueBackground), 1,

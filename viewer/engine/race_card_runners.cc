@@ -20,8 +20,6 @@ namespace ruv {
 namespace {
 
 using F = DenmaRunnerFields;
-using engine::FieldByte;
-using engine::FieldToInt;
 
 constexpr int kRunnerTextColour = 19, kForecastTextColour = 18, kHeadingTextColour = 19;
 constexpr int kWhite = 0;
@@ -53,7 +51,7 @@ void RenderNumberInFrame(PageDoc* doc, PageTable* table, std::string_view runner
 
 void RenderName(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                 int32_t row) {
-  const std::string name = HorseNameText(engine::FieldView(runner, F::kName, F::kNameWidth),
+  const std::string name = HorseNameText(ruv::FieldView(runner, F::kName, F::kNameWidth),
                                          FieldByte(runner, F::kBlinkers));
   SetFrameCell(doc, table, runner, column, row, name, CellAlign::kLeft);
 }
@@ -67,7 +65,7 @@ void RenderSex(PageDoc* doc, PageTable* table, std::string_view runner, int32_t 
 void RenderJockey(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                   int32_t row) {
   const std::string jockey = JockeyText(FieldByte(runner, F::kAllowance),
-                                        engine::FieldView(runner, F::kJockey, F::kJockeyWidth),
+                                        ruv::FieldView(runner, F::kJockey, F::kJockeyWidth),
                                         FieldByte(runner, F::kJockeyFlag));
   SetFrameCell(doc, table, runner, column, row, jockey, CellAlign::kLeft);
 }
@@ -75,7 +73,7 @@ void RenderJockey(PageDoc* doc, PageTable* table, std::string_view runner, int32
 void RenderTrainer(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                    int32_t row) {
   SetFrameCell(doc, table, runner, column, row,
-               engine::DisplayField(runner, F::kTrainer, F::kTrainerWidth), CellAlign::kLeft);
+               ruv::DisplayField(runner, F::kTrainer, F::kTrainerWidth), CellAlign::kLeft);
 }
 
 void RenderRating(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
@@ -103,8 +101,8 @@ void RenderSpeedIndexes(PageDoc* doc, PageTable* table, std::string_view runner,
   }
 }
 
-const engine::TextTable& RotationTexts() {
-  static const engine::TextTable texts{"・"};
+const ruv::TextTable& RotationTexts() {
+  static const ruv::TextTable texts{"・"};
   return texts;
 }
 
@@ -113,7 +111,7 @@ const engine::TextTable& RotationTexts() {
 std::string RotationText(std::string_view runner, size_t offset) {
   if (FieldByte(runner, offset) == ' ') return std::string(RotationTexts().At(0));
   const int value = FieldToInt(runner, offset, F::kRotationWidth);
-  if (value == 0) return engine::StoredField(runner, offset, F::kRotationWidth);
+  if (value == 0) return ruv::StoredField(runner, offset, F::kRotationWidth);
   return std::to_string(value);
 }
 
@@ -137,7 +135,7 @@ void RenderPlaceCourse(PageDoc* doc, PageTable* table, std::string_view runner,
 void RenderRestReason(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                       int32_t row) {
   SetWhiteCell(doc, table, column, row,
-               engine::DisplayField(runner, F::kRestReason, F::kRestReasonWidth), CellAlign::kLeft);
+               ruv::DisplayField(runner, F::kRestReason, F::kRestReasonWidth), CellAlign::kLeft);
 }
 
 // clang-format off

@@ -20,8 +20,8 @@ constexpr int kTextColour = 19;
 constexpr size_t kCommentAfterSecond = 1;
 
 // clang-format off
-const engine::TextTable& Words() {
-  static const engine::TextTable words{
+const ruv::TextTable& Words() {
+  static const ruv::TextTable words{
       "※予想２の予想者は", "。", "　　【", "】", "本数:", "コース(", "坂路(", "プール(", ") "};
   return words;
 }
@@ -52,7 +52,7 @@ int AddTextRow(PageDoc* doc, std::string_view text) {
 // "コース(%d) " and the like.
 std::string CountText(Word label, std::string_view runner, size_t offset) {
   return WordText(label) +
-         std::to_string(engine::FieldToInt(runner, offset, F::kWorkoutCountWidth)) +
+         std::to_string(ruv::FieldToInt(runner, offset, F::kWorkoutCountWidth)) +
          WordText(kCountClose);
 }
 
@@ -60,17 +60,17 @@ void AddWorkoutSection(PageDoc* doc, std::string_view runner) {
   NewPageRow(doc);
   AddPageRule(doc);
   NewPageRow(doc);
-  AddText(doc, engine::DisplayField(runner, F::kName, F::kNameWidth));
-  if (engine::FieldByte(runner, F::kWorkoutHeading) != ' ') {
+  AddText(doc, ruv::DisplayField(runner, F::kName, F::kNameWidth));
+  if (ruv::FieldByte(runner, F::kWorkoutHeading) != ' ') {
     AddText(doc, WordText(kHeadingOpen) +
-                     engine::DisplayField(runner, F::kWorkoutHeading, F::kWorkoutHeadingWidth) +
+                     ruv::DisplayField(runner, F::kWorkoutHeading, F::kWorkoutHeadingWidth) +
                      WordText(kHeadingClose));
   }
-  const char comment_position = engine::FieldByte(runner, F::kCommentPosition);
-  const std::string comment = engine::DisplayField(runner, F::kComment, F::kCommentWidth);
+  const char comment_position = ruv::FieldByte(runner, F::kCommentPosition);
+  const std::string comment = ruv::DisplayField(runner, F::kComment, F::kCommentWidth);
   for (size_t j = 0; j < F::kWorkoutCount; ++j) {
-    const size_t offset = F::kWorkout + j * engine::WorkoutEntry::kSize;
-    AddTextRow(doc, engine::FormatWorkoutLine(engine::WorkoutEntryAt(runner, offset)));
+    const size_t offset = F::kWorkout + j * ruv::WorkoutEntry::kSize;
+    AddTextRow(doc, ruv::FormatWorkoutLine(ruv::WorkoutEntryAt(runner, offset)));
     if (j == kCommentAfterSecond && comment_position == '2') AddTextRow(doc, comment);
   }
   if (comment_position == '3') AddTextRow(doc, comment);
@@ -84,7 +84,7 @@ void AddWorkoutSection(PageDoc* doc, std::string_view runner) {
 
 void AddForecasterNote(PageDoc* doc, std::string_view race) {
   AddTextRow(doc, WordText(kNoteOpen) +
-                      engine::DisplayField(race, DenmaRaceFields::kSecondForecaster,
+                      ruv::DisplayField(race, DenmaRaceFields::kSecondForecaster,
                                            DenmaRaceFields::kSecondForecasterWidth) +
                       WordText(kNoteClose));
 }

@@ -22,7 +22,7 @@ constexpr int kLastOldCountingYear = 2000;
 
 // clang-format off
 struct Tables {
-  const engine::TextTable classes{
+  const ruv::TextTable classes{
       /*  0 */ "未受", "新馬", "未出走", "未勝利", "オープン", "オープン,牝", "指定馬", "勝入オープン",
       /*  8 */ "牝馬", "オープン,牝馬,アラブ混合", "", "Ａ１", "Ａ２", "Ａ３", "(Ａ５)",
       /* 15 */ "", "", "", "", "", "", "Ｂ１", "Ｂ２", "Ｂ３", "(Ｂ４)",
@@ -30,25 +30,25 @@ struct Tables {
       /* 35 */ "", "", "", "", "", "", "(Ｄ１)", "(Ｄ２)", "(Ｄ３)", "(Ｄ５)",
   };
   // By age row 0..12.
-  const engine::TextTable new_ages{
+  const ruv::TextTable new_ages{
       "障害", "２歳", "３歳", "３歳以上", "４歳以上", "２歳", "３歳", "３歳以上", "障害３歳以上",
       "障害４歳以上", "４歳以上", "４歳", "４歳"};
-  const engine::TextTable old_ages{
+  const ruv::TextTable old_ages{
       "障害", "３歳", "４歳", "４歳以上", "５歳以上", "３歳", "４歳", "４歳以上", "障害４歳以上",
       "障害５歳以上", "５歳以上", "５歳", "５歳"};
-  const engine::TextTable breeds{
+  const ruv::TextTable breeds{
       "サラ", "サラ", "サラ", "サラ", "サラ", "アラ", "アラ", "アラ", "サラ", "サラ", "アラ", "サラ",
       "アラ"};
   // Prize tiers of the weight-for-age kinds; each "%s" takes one tier.
-  const engine::TextTable tiers{
+  const ruv::TextTable tiers{
       /* kind 3 */ "３歳%s・４歳%s・５歳以上%s以下", "４歳%s・５歳%s・６歳以上%s以下",
       /* kind 4 */ "４歳%s・５歳%s・５歳以上%s以下", "５歳%s・６歳%s・６歳以上%s以下",
       /* kind 7 */ "３歳%s・４歳以上%s以下", "４歳%s・５歳以上%s以下",
       /* kind 8 */ "４歳%s・５歳以上%s以下", "５歳%s・６歳以上%s以下"};
   // Designations 1..4; row 0 is "none".
-  const engine::TextTable designations{"", "(指定)", "(特指)", "[指定]", "(指)"};
+  const ruv::TextTable designations{"", "(指定)", "(特指)", "[指定]", "(指)"};
   // Trial classes 93 and 94, and the suffixes of prize amounts.
-  const engine::TextTable words{"調教試験", "能力試験", "万下", "万"};
+  const ruv::TextTable words{"調教試験", "能力試験", "万下", "万"};
 };
 // clang-format on
 
@@ -121,14 +121,14 @@ std::string AgeAndClass(char kind, std::string_view age, bool new_counting, int 
 }
 
 std::string_view DesignationText(std::string_view race, const RaceHeadingFields& fields) {
-  const int code = engine::FieldToInt(race, fields.designation, W::kDesignation);
+  const int code = ruv::FieldToInt(race, fields.designation, W::kDesignation);
   return Get().designations.At(size_t(code));
 }
 
 // A blank field is no symbol; code 0 is a symbol of its own (" 勝入").
 std::string_view RaceSymbolText(std::string_view race, const RaceHeadingFields& fields) {
-  if (engine::IsBlankField(race, fields.race_symbol, W::kRaceSymbol)) return {};
-  return engine::RaceSymbolName(engine::FieldToInt(race, fields.race_symbol, W::kRaceSymbol));
+  if (ruv::IsBlankField(race, fields.race_symbol, W::kRaceSymbol)) return {};
+  return ruv::RaceSymbolName(ruv::FieldToInt(race, fields.race_symbol, W::kRaceSymbol));
 }
 
 }  // namespace
@@ -144,20 +144,20 @@ std::string ConditionClassText(int code) {
 }
 
 std::string FormatRaceConditions(std::string_view race, const RaceHeadingFields& fields) {
-  const bool new_counting = engine::FieldToInt(race, fields.year, W::kYear) > kLastOldCountingYear;
-  const std::optional<size_t> row = AgeRow(engine::FieldByte(race, fields.age_row));
+  const bool new_counting = ruv::FieldToInt(race, fields.year, W::kYear) > kLastOldCountingYear;
+  const std::optional<size_t> row = AgeRow(ruv::FieldByte(race, fields.age_row));
   std::string_view breed, age;
-  char kind = engine::FieldByte(race, fields.condition_kind);
+  char kind = ruv::FieldByte(race, fields.condition_kind);
   if (row) {
     breed = Get().breeds.At(*row);
     age = (new_counting ? Get().new_ages : Get().old_ages).At(*row);
     if (kind == ' ') kind = kDefaultKinds[*row];
   }
-  const int code = engine::FieldToInt(race, fields.class_code, W::kClassCode);
+  const int code = ruv::FieldToInt(race, fields.class_code, W::kClassCode);
   return std::string(breed) + AgeAndClass(kind, age, new_counting, code) + " " +
          std::string(DesignationText(race, fields)) + " " +
          std::string(RaceSymbolText(race, fields)) + " " +
-         engine::DisplayField(race, fields.condition_text, W::kConditionText);
+         ruv::DisplayField(race, fields.condition_text, W::kConditionText);
 }
 
 }  // namespace ruv

@@ -8,9 +8,9 @@
 namespace ruv {
 namespace {
 
-const engine::TextTable& Words() {
+const ruv::TextTable& Words() {
   // Paces by byte ' ', '0', '1', '2'; then the date words.
-  static const engine::TextTable words{"**", "Ｈ", "Ｍ", "Ｓ", "年", "月", "日"};
+  static const ruv::TextTable words{"**", "Ｈ", "Ｍ", "Ｓ", "年", "月", "日"};
   return words;
 }
 enum WordRow { kNoPace, kHighPace, kMiddlePace, kSlowPace, kYear, kMonth, kDay };
@@ -28,7 +28,7 @@ std::string_view PaceText(char pace) {
 }
 
 std::string FormatRaceTime(std::string_view field) {
-  int value = engine::FieldToInt(field.substr(0, 4));
+  int value = ruv::FieldToInt(field.substr(0, 4));
   const int tenths = value % 10;
   value /= 10;
   const int minutes = value / 100;
@@ -39,10 +39,10 @@ std::string FormatRaceTime(std::string_view field) {
 
 std::string FormatYmd(std::string_view field) {
   // Each part is taken on its own, so a damaged date never yields half a character.
-  return engine::StoredField(field, 0, 4) + std::string(Words().At(kYear)) +
-         engine::ToFullWidthDigit(engine::StoredField(field, 4, 2)) +
+  return ruv::StoredField(field, 0, 4) + std::string(Words().At(kYear)) +
+         ruv::ToFullWidthDigit(ruv::StoredField(field, 4, 2)) +
          std::string(Words().At(kMonth)) +
-         engine::ToFullWidthDigit(engine::StoredField(field, 6, 2)) + std::string(Words().At(kDay));
+         ruv::ToFullWidthDigit(ruv::StoredField(field, 6, 2)) + std::string(Words().At(kDay));
 }
 
 std::string FormatTenths(int tenths) {

@@ -6,11 +6,11 @@
 namespace ruv {
 
 int RaceRunnerCount(std::string_view race, const RaceHeadingFields& fields) {
-  return engine::FieldToInt(race, fields.runners, RaceHeadingWidths::kRunners);
+  return ruv::FieldToInt(race, fields.runners, RaceHeadingWidths::kRunners);
 }
 
 char RaceGradeByte(std::string_view race, const RaceHeadingFields& fields) {
-  return engine::FieldByte(race, fields.grade);
+  return ruv::FieldByte(race, fields.grade);
 }
 
 }  // namespace ruv

@@ -17,13 +17,13 @@ using W = RaceHeadingWidths;
 // clang-format off
 struct Tables {
   // One table per course code byte, by digit.
-  const std::array<engine::TextTable, 4> course{{
+  const std::array<ruv::TextTable, 4> course{{
       {"ダート", "芝"},
       {"右", "左"},
       {"内", "外", "外→内", "襷", "大障害", "内２周", "内→外"},
       {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ａ１", "Ａ２"},
   }};
-  const engine::TextTable words{"回", "日目", "Ｒ", "第", "回 ", "ｍ", "頭"};
+  const ruv::TextTable words{"回", "日目", "Ｒ", "第", "回 ", "ｍ", "頭"};
 };
 // clang-format on
 enum Word {
@@ -45,7 +45,7 @@ std::string WordText(Word word) { return std::string(Get().words.At(word)); }
 
 // A digit field as stored, with a single digit made full-width.
 std::string FullWidthNumber(std::string_view race, size_t offset, size_t width) {
-  return engine::ToFullWidthDigit(engine::StoredField(race, offset, width));
+  return ruv::ToFullWidthDigit(ruv::StoredField(race, offset, width));
 }
 
 size_t DigitRow(char c) { return c >= '0' && c <= '9' ? size_t(c - '0') : size_t(-1); }
@@ -63,36 +63,36 @@ const GradeMarks& StandardGradeMarks() {
 }
 
 std::string FormatMeeting(std::string_view race, const RaceHeadingFields& fields) {
-  const int place = engine::FieldToInt(race, fields.place, W::kPlace);
+  const int place = ruv::FieldToInt(race, fields.place, W::kPlace);
   return FullWidthNumber(race, fields.meeting, W::kMeeting) + WordText(kMeetingSuffix) +
-         std::string(engine::PlaceName(place)) + FullWidthNumber(race, fields.day, W::kDay) +
+         std::string(ruv::PlaceName(place)) + FullWidthNumber(race, fields.day, W::kDay) +
          WordText(kDaySuffix) + FullWidthNumber(race, fields.race_number, W::kRaceNumber) +
          WordText(kRaceSuffix);
 }
 
 std::string FormatEdition(std::string_view race, const RaceHeadingFields& fields) {
-  const int edition = engine::FieldToInt(race, fields.edition, W::kEdition);
+  const int edition = ruv::FieldToInt(race, fields.edition, W::kEdition);
   if (edition == 0) return {};
-  return WordText(kEditionPrefix) + engine::ToFullWidthDigit(std::to_string(edition)) +
+  return WordText(kEditionPrefix) + ruv::ToFullWidthDigit(std::to_string(edition)) +
          WordText(kEditionSuffix);
 }
 
 std::string FormatGradeMark(std::string_view race, const RaceHeadingFields& fields,
                             const GradeMarks& marks) {
   const bool second_table =
-      fields.grade_selector && engine::FieldByte(race, *fields.grade_selector) != ' ';
+      fields.grade_selector && ruv::FieldByte(race, *fields.grade_selector) != ' ';
   const std::string_view mark = marks.Mark(RaceGradeByte(race, fields), second_table);
   return mark.empty() ? std::string() : "(" + std::string(mark) + ")";
 }
 
 std::string FormatRaceTitle(std::string_view race, const RaceHeadingFields& fields,
                             const GradeMarks& marks) {
-  return FormatEdition(race, fields) + engine::DisplayField(race, fields.name, W::kName) +
+  return FormatEdition(race, fields) + ruv::DisplayField(race, fields.name, W::kName) +
          FormatGradeMark(race, fields, marks);
 }
 
 std::string FormatRaceDate(std::string_view race, const RaceHeadingFields& fields) {
-  return FormatYmd(engine::FieldView(race, fields.date, W::kDate));
+  return FormatYmd(ruv::FieldView(race, fields.date, W::kDate));
 }
 
 std::string CourseTypeText(std::string_view codes) {
@@ -105,13 +105,13 @@ std::string CourseTypeText(std::string_view codes) {
 
 std::string FormatCourseDistance(std::string_view race, const RaceHeadingFields& fields) {
   if (!fields.course_codes || !fields.distance) return {};
-  const std::string codes = engine::CopyField(race, *fields.course_codes, W::kCourseCodes);
-  const int distance = engine::FieldToInt(race, *fields.distance, W::kDistance);
+  const std::string codes = ruv::CopyField(race, *fields.course_codes, W::kCourseCodes);
+  const int distance = ruv::FieldToInt(race, *fields.distance, W::kDistance);
   return CourseTypeText(codes) + std::to_string(distance) + WordText(kMetres);
 }
 
 std::string FormatRunnerCount(std::string_view race, const RaceHeadingFields& fields) {
-  return engine::ToFullWidthDigit(std::to_string(RaceRunnerCount(race, fields))) +
+  return ruv::ToFullWidthDigit(std::to_string(RaceRunnerCount(race, fields))) +
          WordText(kRunnersSuffix);
 }
 

@@ -25,8 +25,8 @@ class GradeMarks {
   std::string_view Mark(char grade, bool second_table) const;
 
  private:
-  engine::TextTable first_;
-  engine::TextTable second_;
+  ruv::TextTable first_;
+  ruv::TextTable second_;
 };
 
 // "Ｇ１", "Ｇ２", "Ｇ３", "JG１", "JG２", "JG３", and "Jpn1", "Jpn2", "Jpn3",

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdint>
 
-namespace engine {
+namespace ruv {
 namespace {
 
 constexpr char kBlank = ' ';
@@ -82,4 +82,4 @@ std::string ToFullWidthDigit(std::string_view number_text) {
   return {'\x82', static_cast<char>(0x4F + value)};
 }
 
-}  // namespace engine
+}  // namespace ruv

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 // The bytes of the field [offset, offset + length) that lie inside `record`
 // and before the field's first NUL byte: the whole field, a head of it, or
@@ -54,4 +54,4 @@ int FieldToSignedInt(std::string_view record, size_t offset, size_t length);
 // text gives "０"); otherwise a copy of `number_text` (so "11" stays "11").
 std::string ToFullWidthDigit(std::string_view number_text);
 
-}  // namespace engine
+}  // namespace ruv

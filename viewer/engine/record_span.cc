@@ -5,7 +5,7 @@
 
 #include "viewer/engine/counted_block.h"
 
-namespace engine {
+namespace ruv {
 
 RecordSpan::RecordSpan(std::string_view bytes, size_t record_size)
     : bytes_(bytes), record_size_(record_size) {}
@@ -27,4 +27,4 @@ RecordSpan RecordSpan::subspan(size_t first, size_t count) const {
   return RecordSpan(bytes_.substr(first * record_size_, count * record_size_), record_size_);
 }
 
-}  // namespace engine
+}  // namespace ruv

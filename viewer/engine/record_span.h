@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 class RecordSpan {
  public:
@@ -36,4 +36,4 @@ class RecordSpan {
   size_t record_size_ = 0;
 };
 
-}  // namespace engine
+}  // namespace ruv

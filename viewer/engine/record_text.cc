@@ -4,7 +4,7 @@
 #include "common/cp932.h"
 #include "viewer/engine/record_field.h"
 
-namespace engine {
+namespace ruv {
 
 std::string_view WholeCharacters(std::string_view text) {
   size_t pos = 0;
@@ -27,4 +27,4 @@ std::string StoredField(std::string_view record, size_t offset, size_t length) {
   return field;
 }
 
-}  // namespace engine
+}  // namespace ruv

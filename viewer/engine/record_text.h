@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 // `text` without a lone lead byte at its very end. The view points into `text`.
 std::string_view WholeCharacters(std::string_view text);
@@ -21,4 +21,4 @@ std::string DisplayField(std::string_view record, size_t offset, size_t length);
 // with a lone lead byte at its end turned into a blank.
 std::string StoredField(std::string_view record, size_t offset, size_t length);
 
-}  // namespace engine
+}  // namespace ruv

@@ -5,7 +5,7 @@
 
 #include "viewer/engine/format_profile.h"
 
-namespace engine::rn3 {
+namespace ruv::rn3 {
 
 enum : DataType {
   DATA_KYU = 1,    // "ruv_kyu.rn3"  StableRecord
@@ -30,4 +30,4 @@ enum : DataType {
   DATA_TYO = 20,   // "ruv_tyo.rn3"  DciRecord
 };
 
-}  // namespace engine::rn3
+}  // namespace ruv::rn3

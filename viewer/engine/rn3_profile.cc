@@ -2,7 +2,7 @@
 #include "viewer/engine/format_profile.h"
 #include "viewer/engine/rn3_data_types.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 using namespace rn3;
@@ -50,4 +50,4 @@ constexpr FormatProfile kRn3Profile{".rn3", kDataFileTypeTable, kRecordSizes};
 
 const FormatProfile& Rn3Profile() { return kRn3Profile; }
 
-}  // namespace engine
+}  // namespace ruv

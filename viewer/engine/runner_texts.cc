@@ -11,9 +11,9 @@ namespace {
 // clang-format off
 struct Tables {
   // Marks '0'..'4', then '9' and blank.
-  const engine::TextTable forecast_marks{"◎", "○", "▲", "△", "×", "消", " "};
+  const ruv::TextTable forecast_marks{"◎", "○", "▲", "△", "×", "消", " "};
   // Allowance marks '1'..'3'; row 0 is none.
-  const engine::TextTable allowance_marks{"", "☆", "△", "▲"};
+  const ruv::TextTable allowance_marks{"", "☆", "△", "▲"};
 };
 // clang-format on
 constexpr size_t kStruckOut = 5, kNoMark = 6;
@@ -33,7 +33,7 @@ std::string_view ForecastMarkText(char mark) {
 }
 
 std::string HorseNameText(std::string_view name, char blinkers) {
-  std::string text(engine::TrimRight(engine::WholeCharacters(name)));
+  std::string text(ruv::TrimRight(ruv::WholeCharacters(name)));
   if (blinkers == '1') text += "(B)";
   return text;
 }
@@ -43,13 +43,13 @@ std::string JockeyText(char allowance, std::string_view name, char flag) {
   if (allowance >= '1' && allowance <= '3') {
     text = Get().allowance_marks.At(size_t(allowance - '0'));
   }
-  text += engine::TrimRight(engine::WholeCharacters(name));
+  text += ruv::TrimRight(ruv::WholeCharacters(name));
   if (flag == '1') text += "(*)";
   return text;
 }
 
 std::string_view SexText(char sex) {
-  return sex >= '0' && sex <= '2' ? engine::SexName(sex - '0') : std::string_view();
+  return sex >= '0' && sex <= '2' ? ruv::SexName(sex - '0') : std::string_view();
 }
 
 }  // namespace ruv

@@ -3,7 +3,7 @@
 
 #include "common/cp932.h"
 
-namespace engine {
+namespace ruv {
 
 TextTable::TextTable(std::initializer_list<const char*> utf8_texts) : utf8_(utf8_texts) {
   cp932_.reserve(utf8_.size());
@@ -18,4 +18,4 @@ std::string_view TextTable::Utf8At(size_t position) const {
   return position < utf8_.size() ? std::string_view(utf8_[position]) : std::string_view();
 }
 
-}  // namespace engine
+}  // namespace ruv

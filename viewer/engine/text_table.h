@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace ruv {
 
 class TextTable {
  public:
@@ -38,4 +38,4 @@ class TextTable {
   bool lossless_ = true;
 };
 
-}  // namespace engine
+}  // namespace ruv

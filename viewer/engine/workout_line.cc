@@ -8,7 +8,7 @@
 #include "viewer/engine/record_field.h"
 #include "viewer/engine/text_table.h"
 
-namespace engine {
+namespace ruv {
 namespace {
 
 // Byte offsets and widths within the entry.
@@ -109,4 +109,4 @@ std::string FormatShortWorkoutLine(const WorkoutEntry& entry) {
   return Lead(e) + first_time + Time(e, kTimeCount - 2) + Time(e, kTimeCount - 1) + Mark(e);
 }
 
-}  // namespace engine
+}  // namespace ruv

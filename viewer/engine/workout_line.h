@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace ruv {
 
 // One workout entry's bytes. A view shorter than kSize (a record cut short)
 // reads as blank past its end.
@@ -42,4 +42,4 @@ std::string FormatWorkoutLine(const WorkoutEntry& entry);
 // mark as above.
 std::string FormatShortWorkoutLine(const WorkoutEntry& entry);
 
-}  // namespace engine
+}  // namespace ruv

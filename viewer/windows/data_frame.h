@@ -1,5 +1,5 @@
 // CDataFrame: the pattern every data window follows. The frame owns its data
-// blocks (engine::CountedBlock members of the derived class, freed with the
+// blocks (ruv::CountedBlock members of the derived class, freed with the
 // frame), splits its client area into a select view on the left and a
 // CPageView on the right, fills the list and shows the page of the chosen
 // entry.

@@ -285,9 +285,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 bool CMainFrame::LoadAndDispatch(const QString& path) {
   // The entries own what was loaded: whatever no window takes is freed when
   // they go, after the dispatch.
-  std::array<engine::ArchiveEntry, engine::MAX_ARCHIVE_ENTRIES> entries;
+  std::array<ruv::ArchiveEntry, ruv::MAX_ARCHIVE_ENTRIES> entries;
   const int count =
-      engine::LoadDataArchive(*app_.Profile().format, path.toUtf8().toStdString(), entries);
+      ruv::LoadDataArchive(*app_.Profile().format, path.toUtf8().toStdString(), entries);
   if (count <= 0) return false;
   m_strArchivePath = QDir::toNativeSeparators(path);
   OnOpenData(count, entries.data());
@@ -295,7 +295,7 @@ bool CMainFrame::LoadAndDispatch(const QString& path) {
   return true;
 }
 
-int CMainFrame::OnOpenData(int count, engine::ArchiveEntry* entries) {
+int CMainFrame::OnOpenData(int count, ruv::ArchiveEntry* entries) {
   for (int i = 0; i < count; ++i) {
     for (const OpenerRow& row : app_.Profile().openers) {
       if (entries[i].type != 0 && row.leadType == entries[i].type) {

@@ -59,7 +59,7 @@ class CMainFrame : public QMainWindow {
   // WM_OPENDATA: runs, for each of the `count` entries in order whose type
   // leads a kind of data window, that kind's opener from the profile. Blocks
   // no opener takes stay in the entries (their owner frees them). Returns 0.
-  int OnOpenData(int count, engine::ArchiveEntry* entries);
+  int OnOpenData(int count, ruv::ArchiveEntry* entries);
   // WM_SHOWHORSE, sent by a race window: with m_strArchivePath set to
   // `archivePath` for the call, the profile's horse handler gets `horses`
   // (which stays the sender's). Returns the handler's result, 0 without one.

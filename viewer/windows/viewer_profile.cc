@@ -9,7 +9,7 @@ const ViewerProfile& VistrelProfile() {
   static const ViewerProfile profile{
       .registryKey = QStringLiteral("vantoro\\Vistrel"),
       .resourceFolders = {QStringLiteral(":/vistrel"), QStringLiteral(":/viewer")},
-      .format = &engine::Rn3Profile(),
+      .format = &ruv::Rn3Profile(),
       // The data windows add their openers here.
       .openers = {},
   };

@@ -20,9 +20,9 @@ class CMainFrame;
 // with the position of its lead entry, the entry count and the entries; it
 // takes (moves out) the blocks it keeps.
 using OpenerFn = void (*)(CMainFrame& mainFrame, int index, int count,
-                          engine::ArchiveEntry* entries);
+                          ruv::ArchiveEntry* entries);
 struct OpenerRow {
-  engine::DataType leadType;
+  ruv::DataType leadType;
   OpenerFn open;
 };
 
@@ -37,7 +37,7 @@ struct ViewerProfile {
   // Resource folders, the program's own first; see ResourceSet.
   QStringList resourceFolders;
   // The archive format: member names, codes and record sizes.
-  const engine::FormatProfile* format = nullptr;
+  const ruv::FormatProfile* format = nullptr;
   // One row per lead DataType, looked up in entry order by OnOpenData; a type
   // without a row opens nothing.
   std::span<const OpenerRow> openers;
