@@ -21,6 +21,7 @@
 #include "viewer/engine/text_measurer.h"
 #include "viewer/windows/child_frame.h"
 #include "viewer/windows/command_ids.h"
+#include "viewer/windows/open_folder_preset.h"
 #include "viewer_fixture.h"
 
 namespace viewer::testing {
@@ -184,6 +185,19 @@ TEST_F(MainFrameTest, FileOpenAsksWithTheStoredFolderAndAFailedLoadWritesNothing
   EXPECT_TRUE(Frame().MdiClient()->subWindowList().isEmpty());
   EXPECT_TRUE(Frame().m_strArchivePath.isEmpty());
   EXPECT_EQ(StoredSettings()->GetString("option", "lastdir"), QStringLiteral("/old/folder"));
+}
+
+TEST_F(MainFrameTest, PresetOpenFolderIsWhereFileOpenStarts) {
+  QDir(dir_.path()).mkdir("samples");
+  const QString samples = dir_.filePath("samples");
+  EXPECT_FALSE(PresetOpenFolder(*profile_, dir_.filePath("missing"), SettingsPath()));
+  EXPECT_FALSE(StoredSettings()->Contains("option", "lastdir"));
+  ASSERT_TRUE(PresetOpenFolder(*profile_, samples, SettingsPath()));
+  Start();
+  Dialogs().openAnswers = {QString()};
+  Frame().Action(ID_FILE_OPEN)->trigger();
+  ASSERT_EQ(Dialogs().openRequests.size(), 1u);
+  EXPECT_EQ(Dialogs().openRequests[0].initialFolder, QDir::toNativeSeparators(samples));
 }
 
 TEST(QtViewerDialogsTest, OpenDialogShowsTheRequestAndCancelReturnsNothing) {

@@ -23,15 +23,13 @@
 #include "viewer/windows/resources.h"
 #include "viewer/windows/settings_store.h"
 #include "viewer/windows/viewer_app.h"
+#include "viewer/windows/option_keys.h"
 #include "viewer/windows/viewer_dialogs.h"
 #include "viewer/windows/wait_cursor.h"
 
 namespace viewer {
 namespace {
 
-const QString kOption = QStringLiteral("option");
-const QString kMaximized = QStringLiteral("maximized");
-const QString kLastDir = QStringLiteral("lastdir");
 const QString kWindowPos = QStringLiteral("WindowPos");
 const QString kBarState = QStringLiteral("ControlBars\\State");
 
@@ -58,7 +56,7 @@ QList<QRect> AvailableScreens() {
 
 CMainFrame::CMainFrame(CViewerApp& app) : app_(app) {
   setAttribute(Qt::WA_DeleteOnClose);
-  if (app_.Settings().GetInt(kOption, kMaximized, 0) != 0) m_dwChildStyle |= WS_MAXIMIZE;
+  if (app_.Settings().GetInt(kOptionSection, kMaximizedEntry, 0) != 0) m_dwChildStyle |= WS_MAXIMIZE;
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -227,7 +225,7 @@ void CMainFrame::writeSettings() {
   } else {
     m_dwChildStyle &= ~WS_MAXIMIZE;
   }
-  store.WriteInt(kOption, kMaximized, childMaximized ? 1 : 0);
+  store.WriteInt(kOptionSection, kMaximizedEntry, childMaximized ? 1 : 0);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -250,14 +248,14 @@ void CMainFrame::OnFileOpen() {
   const ResourceSet& res = app_.Resources();
   const OpenFileRequest request{
       .title = res.String(QStringLiteral("open.title")),
-      .initialFolder = store.GetString(kOption, kLastDir),
+      .initialFolder = store.GetString(kOptionSection, kLastDirEntry),
       .defaultExtension = res.String(QStringLiteral("open.defext")),
       .filter = res.String(QStringLiteral("open.filter")),
   };
   const std::optional<QString> path = app_.Dialogs().GetOpenFileName(this, request);
   if (!path) return;
   if (!LoadAndDispatch(*path)) return;
-  store.WriteString(kOption, kLastDir, FolderOfPath(*path));
+  store.WriteString(kOptionSection, kLastDirEntry, FolderOfPath(*path));
 }
 
 void CMainFrame::OnDropFiles(const QStringList& paths) {

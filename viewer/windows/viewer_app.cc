@@ -14,11 +14,16 @@ namespace viewer {
 
 CViewerApp::CViewerApp(const ViewerProfile& profile, ViewerServices services)
     : profile_(profile), resources_(profile.resourceFolders) {
-  const QString appName = resources_.String(IDS_APP_NAME);
-  settings_ = services.settingsFile.isEmpty()
-                  ? std::make_unique<SettingsStore>(profile_.registryKey, appName)
-                  : SettingsStore::AtFile(services.settingsFile, appName);
+  settings_ = OpenProgramSettings(profile_, resources_, services.settingsFile);
   dialogs_ = services.dialogs ? std::move(services.dialogs) : std::make_unique<QtViewerDialogs>();
+}
+
+std::unique_ptr<SettingsStore> OpenProgramSettings(const ViewerProfile& profile,
+                                                   const ResourceSet& resources,
+                                                   const QString& settingsFile) {
+  const QString appName = resources.String(IDS_APP_NAME);
+  return settingsFile.isEmpty() ? std::make_unique<SettingsStore>(profile.registryKey, appName)
+                                : SettingsStore::AtFile(settingsFile, appName);
 }
 
 CViewerApp::~CViewerApp() { delete mainFrame_.data(); }

@@ -27,6 +27,12 @@ struct ViewerServices {
   std::unique_ptr<ViewerDialogs> dialogs;
 };
 
+// The settings store of a program of `profile`: `settingsFile` when given,
+// else the user's native store of the profile's key, below the program's name.
+std::unique_ptr<SettingsStore> OpenProgramSettings(const ViewerProfile& profile,
+                                                   const ResourceSet& resources,
+                                                   const QString& settingsFile);
+
 class CViewerApp {
  public:
   explicit CViewerApp(const ViewerProfile& profile, ViewerServices services = {});
