@@ -1,0 +1,117 @@
+#include "viewer/second/rn2_data_types.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/archive_test_util.h"
+#include "viewer/engine/data_archive.h"
+
+namespace ruv {
+namespace {
+
+using namespace rn2;
+using testing_util::ScratchDir;
+
+struct CatalogueRow {
+  const char* member;
+  DataType type;
+  uint32_t record_size;
+};
+
+// The RN2 record catalogue, row for row.
+constexpr CatalogueRow kCatalogue[] = {
+    {"ruv_kyu.rn2", DATA_KYU, 1248},   {"ruv_kis.rn2", DATA_KIS, 1729},
+    {"ruv_syu.rn2", DATA_SYU, 2010},   {"ruv_ket.rn2", DATA_KET, 839},
+    {"ruv_den1.rn2", DATA_DEN1, 779},  {"ruv_den2.rn2", DATA_DEN2, 743},
+    {"ruv_sei1.rn2", DATA_SEI1, 2756}, {"ruv_sei2.rn2", DATA_SEI2, 474},
+    {"ruv_uma.rn2", DATA_UMA, 5166},   {"ruv_ods.rn2", DATA_ODS, 1504},
+    {"ruv_kod.rn2", DATA_KOD, 1504},   {"ruv_com1.rn2", DATA_COM1, 2050},
+    {"ruv_tok1.rn2", DATA_TOK1, 2002}, {"ruv_tok2.rn2", DATA_TOK2, 743},
+    {"ruv_tyo.rn2", DATA_TYO, 256},
+};
+
+class Rn2Catalogue : public testing::TestWithParam<CatalogueRow> {};
+
+TEST_P(Rn2Catalogue, NameGivesCodeAndCodeGivesRecordSize) {
+  const CatalogueRow& row = GetParam();
+  EXPECT_EQ(DataTypeOfMember(Rn2Profile(), row.member), row.type);
+  EXPECT_EQ(RecordSizeOf(Rn2Profile(), row.type), row.record_size);
+  EXPECT_EQ(RecordCountOf(Rn2Profile(), row.type, 3 * row.record_size + 1), 3u);
+  // The RN3 name of the same kind is no RN2 member.
+  std::string rn3 = row.member;
+  rn3.back() = '3';
+  EXPECT_EQ(DataTypeOfMember(Rn2Profile(), rn3), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Rn2Catalogue, testing::ValuesIn(kCatalogue));
+
+TEST(Rn2Profile, TableEndsAfterFifteenRowsAndUnknownCodesHaveNoRecords) {
+  const DataFileType* row = Rn2Profile().data_file_types;
+  int rows = 0;
+  while (row[rows].type != 0) ++rows;
+  EXPECT_EQ(rows, 15);
+  EXPECT_EQ(row[rows].name[0], '\0');
+  EXPECT_EQ(RecordSizeOf(Rn2Profile(), 0), 0u);
+  EXPECT_EQ(RecordSizeOf(Rn2Profile(), 16), 0u);
+  // The RN3-only kinds are gone.
+  for (const char* name : {"ruv_ket5.rn2", "ruv_sei3.rn2", "ruv_ods2.rn2", "ruv_kod2.rn2",
+                           "ruv_kod3.rn2"}) {
+    EXPECT_EQ(DataTypeOfMember(Rn2Profile(), name), 0) << name;
+  }
+}
+
+// One entry as the tests compare it: its type and its bytes ("-" for no block).
+using Slot = std::pair<DataType, std::string>;
+
+class Rn2LoadTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (ArchiveEntry& e : entries_) e = ArchiveEntry{};
+  }
+  int Load(const lha::Writer& archive) {
+    return LoadDataArchive(Rn2Profile(), dir_.Write("data.lzh", archive.Bytes()), entries_);
+  }
+  std::vector<Slot> Slots(int n) const {
+    std::vector<Slot> out;
+    for (int i = 0; i < n; ++i) {
+      const ArchiveEntry& e = entries_[size_t(i)];
+      out.emplace_back(e.type, e.data ? std::string(e.data.bytes(), e.data.count()) : "-");
+    }
+    return out;
+  }
+
+  ScratchDir dir_;
+  std::array<ArchiveEntry, MAX_ARCHIVE_ENTRIES> entries_;
+};
+
+TEST_F(Rn2LoadTest, RaceCardMembersGetTheRn2CodesInTypeOrder) {
+  lha::Writer w;
+  w.Add("ruv_uma.rn2", "horse");
+  w.Add("ruv_den2.rn2", "runners");
+  w.Add("ruv_den1.rn2", "race");
+  ASSERT_EQ(Load(w), 3);
+  EXPECT_EQ(Slots(3),
+            (std::vector<Slot>{{DATA_DEN1, "race"}, {DATA_DEN2, "runners"}, {DATA_UMA, "horse"}}));
+}
+
+TEST_F(Rn2LoadTest, AnRn3ArchiveHoldsNoRn2Member) {
+  lha::Writer w;
+  w.Add("ruv_den1.rn3", "race");
+  w.Add("ruv_den2.rn3", "runners");
+  EXPECT_EQ(Load(w), kLoadNoDataMembers);
+}
+
+TEST_F(Rn2LoadTest, AnUnknownRn2NameCountsAndSortsFirstWithoutBlock) {
+  lha::Writer w;
+  w.Add("ruv_kyu.rn2", "stable");
+  w.Add("ruv_ket5.rn2", "five generations");
+  ASSERT_EQ(Load(w), 2);
+  EXPECT_EQ(Slots(2), (std::vector<Slot>{{0, "-"}, {DATA_KYU, "stable"}}));
+}
+
+}  // namespace
+}  // namespace ruv
