@@ -8,7 +8,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/lha/lha_writer.h"
 #include "viewer/engine/data_archive.h"
@@ -58,6 +61,19 @@ inline lha::Member StoredMember(std::string name, std::string data, int header_l
   m.data = std::move(data);
   m.header_level = header_level;
   return m;
+}
+
+// One entry as the tests compare it: its type and its bytes ("-" for no block).
+using Slot = std::pair<DataType, std::string>;
+
+// The first n entries as slots.
+inline std::vector<Slot> SlotsOf(std::span<const ArchiveEntry> entries, int n) {
+  std::vector<Slot> out;
+  for (int i = 0; i < n && size_t(i) < entries.size(); ++i) {
+    const ArchiveEntry& e = entries[size_t(i)];
+    out.emplace_back(e.type, e.data ? std::string(e.data.bytes(), e.data.count()) : "-");
+  }
+  return out;
 }
 
 }  // namespace ruv::testing_util

@@ -17,8 +17,7 @@ using namespace rn3;
 using testing_util::ScratchDir;
 using testing_util::StoredMember;
 
-// One entry as the tests compare it: its type and its bytes ("-" for no block).
-using Slot = std::pair<DataType, std::string>;
+using testing_util::Slot;
 
 class DataArchiveTest : public testing::Test {
  protected:
@@ -35,14 +34,7 @@ class DataArchiveTest : public testing::Test {
     return LoadDataArchive(Rn3Profile(), dir_.Write("data.lzh", bytes), entries_, options);
   }
 
-  std::vector<Slot> Slots(int n) const {
-    std::vector<Slot> out;
-    for (int i = 0; i < n; ++i) {
-      const ArchiveEntry& e = entries_[size_t(i)];
-      out.emplace_back(e.type, e.data ? std::string(e.data.bytes(), e.data.count()) : "-");
-    }
-    return out;
-  }
+  std::vector<Slot> Slots(int n) const { return testing_util::SlotsOf(entries_, n); }
   bool AllEntriesEmpty() const {
     for (const ArchiveEntry& e : entries_)
       if (e.type != 0 || e.data) return false;

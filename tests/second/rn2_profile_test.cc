@@ -64,8 +64,7 @@ TEST(Rn2Profile, TableEndsAfterFifteenRowsAndUnknownCodesHaveNoRecords) {
   }
 }
 
-// One entry as the tests compare it: its type and its bytes ("-" for no block).
-using Slot = std::pair<DataType, std::string>;
+using testing_util::Slot;
 
 class Rn2LoadTest : public testing::Test {
  protected:
@@ -75,14 +74,7 @@ class Rn2LoadTest : public testing::Test {
   int Load(const lha::Writer& archive) {
     return LoadDataArchive(Rn2Profile(), dir_.Write("data.lzh", archive.Bytes()), entries_);
   }
-  std::vector<Slot> Slots(int n) const {
-    std::vector<Slot> out;
-    for (int i = 0; i < n; ++i) {
-      const ArchiveEntry& e = entries_[size_t(i)];
-      out.emplace_back(e.type, e.data ? std::string(e.data.bytes(), e.data.count()) : "-");
-    }
-    return out;
-  }
+  std::vector<Slot> Slots(int n) const { return testing_util::SlotsOf(entries_, n); }
 
   ScratchDir dir_;
   std::array<ArchiveEntry, MAX_ARCHIVE_ENTRIES> entries_;
