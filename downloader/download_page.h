@@ -1,10 +1,8 @@
 // What the main window needs of its download page (page 2): the reset before
-// a listing, the listing itself, and the abort of a running download. The
-// download page of the listing and download code implements it; until then
-// UnconnectedDownloadPage holds the place and lists nothing.
+// a listing, the listing itself, and the abort of a running download.
+// TfraDownload (download_frame.h) is the page; tests may put another in.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 
 namespace pelmora {
@@ -21,19 +19,6 @@ class DownloadPage {
   // The main window's abort: a running download stops before its next file,
   // the page's HTTP client disconnects and forgets its user name and password.
   virtual void AbortRun() = 0;
-};
-
-// The page's place while the listing is not connected: it shows the searching
-// text and fetches nothing.
-class UnconnectedDownloadPage : public QWidget, public DownloadPage {
- public:
-  explicit UnconnectedDownloadPage(QWidget* parent = nullptr);
-  QWidget* Widget() override { return this; }
-  void ResetForListing() override;
-  void LoadFileList() override {}
-  void AbortRun() override {}
-
-  QLabel* lblSetsumei;
 };
 
 }  // namespace pelmora

@@ -13,6 +13,7 @@
 
 #include "downloader/app_info.h"
 #include "downloader/browser_frame.h"
+#include "downloader/download_frame.h"
 #include "downloader/error_log.h"
 #include "downloader/page_switcher.h"
 #include "downloader/service_config_store.h"
@@ -41,18 +42,19 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   CreateToolBar();
   CreateStatusBar();
 
+  // The download page's client shares the jar, so it comes first.
+  cookieJar = new QNetworkCookieJar(this);
+  httpCredit = new http::HttpClient(cookieJar, this);
+  httpCredit->setObjectName(QStringLiteral("httpCredit"));
+
   pnlMain = new QWidget(this);
   pnlMain->setObjectName(QStringLiteral("pnlMain"));
   setCentralWidget(pnlMain);
   fraStart1 = new TfraStart(&settings, pnlMain);
   fraBrowser1 = new TfraBrowser(*this, pnlMain);
   fraDownload1 = platform_.makeDownloadPage ? platform_.makeDownloadPage(*this, pnlMain)
-                                            : new UnconnectedDownloadPage(pnlMain);
+                                            : new TfraDownload(*this, pnlMain);
   pager_ = new PageSwitcher(pnlMain, {fraStart1, fraBrowser1, fraDownload1->Widget()});
-
-  cookieJar = new QNetworkCookieJar(this);
-  httpCredit = new http::HttpClient(cookieJar, this);
-  httpCredit->setObjectName(QStringLiteral("httpCredit"));
 
   tmrAd = new QTimer(this);
   tmrAd->setObjectName(QStringLiteral("tmrAd"));

@@ -54,7 +54,7 @@ struct MainFormPlatform {
   Desktop& desktop;
   Clock& clock;
   ModalForms& forms;
-  // Makes page 2; empty gives the unconnected placeholder.
+  // Makes page 2; empty gives TfraDownload.
   DownloadPageFactory makeDownloadPage;
 };
 
