@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/engine/cp932_literal.h"
+#include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
 #include "viewer/engine/frame_colours.h"
 #include "viewer/engine/page_colours.h"
@@ -21,6 +22,7 @@
 namespace ruv {
 namespace {
 
+using engine_test::CellText;
 using engine_test::Cp932;
 using engine_test::ExactBuffer;
 using engine_test::RecordBuilder;
@@ -80,17 +82,7 @@ std::string Runners(std::initializer_list<RecordBuilder> runners) {
   return bytes;
 }
 
-// The document's tables, texts and rules in order.
-std::vector<const PageTable*> Tables(const PageDoc& doc) {
-  std::vector<const PageTable*> tables;
-  for (const PageRow& row : doc.rows) {
-    for (const auto& item : row.items) {
-      if (const auto* table = std::get_if<PageTable>(item.get())) tables.push_back(table);
-    }
-  }
-  return tables;
-}
-
+// The document's texts and rules in order.
 std::vector<std::string> Texts(const PageDoc& doc) {
   std::vector<std::string> texts;
   for (const PageRow& row : doc.rows) {
@@ -109,12 +101,6 @@ int RuleCount(const PageDoc& doc) {
   return rules;
 }
 
-std::string CellText(const PageTable& table, int32_t row, int32_t col) {
-  const PageTableCell& cell = table.Cell(row, col);
-  EXPECT_TRUE(cell.used) << "cell " << row << "," << col;
-  return cell.text;
-}
-
 bool RowIsEmpty(const PageTable& table, int32_t row) {
   for (int32_t col = 0; col < table.cols; ++col) {
     if (table.Cell(row, col).used) return false;
@@ -126,14 +112,12 @@ PageDocPtr Build(const RecordBuilder& race, std::string_view runners) {
   return BuildRaceCardPage(race.view(), ruv::RecordSpan(runners, kRunnerSize));
 }
 
-TEST(RaceCardPage, NoRaceNoPage) {
-  EXPECT_EQ(BuildRaceCardPage({}, ruv::RecordSpan()), nullptr);
-}
+TEST(RaceCardPage, NoRaceNoPage) { EXPECT_EQ(BuildRaceCardPage({}, ruv::RecordSpan()), nullptr); }
 
 TEST(RaceCardPage, HeadingCells) {
   const auto doc = Build(Race(1), Runners({Runner(1)}));
   ASSERT_NE(doc, nullptr);
-  const PageTable& heading = *Tables(*doc).at(0);
+  const PageTable& heading = *engine_test::PageTables(*doc).at(0);
   EXPECT_EQ(heading.rows, 7);
   EXPECT_EQ(heading.col_chars, (std::vector<int32_t>{14, 4, 4, 12, 8, 8, 4, 8, 14, 4}));
   const struct {
@@ -187,7 +171,7 @@ TEST(RaceCardPage, HeadingCells) {
 
 TEST(RaceCardPage, G1RaceAddsTheRaceRecordRow) {
   const auto doc = Build(Race(1, '0'), Runners({Runner(1)}));
-  const PageTable& heading = *Tables(*doc).at(0);
+  const PageTable& heading = *engine_test::PageTables(*doc).at(0);
   EXPECT_EQ(heading.rows, 8);
   EXPECT_EQ(CellText(heading, 0, 2), Cp932("第69回 有馬記念(Ｇ１)"));
   EXPECT_EQ(CellText(heading, 6, 0), Cp932("レースレコード"));
@@ -209,7 +193,7 @@ TEST_P(CourseRecordLabelRow, NamesTheFirstRecord) {
   RecordBuilder race = Race(0);
   race.Raw(113, std::string(1, GetParam().label));
   const auto doc = Build(race, Runners({}));
-  EXPECT_EQ(CellText(*Tables(*doc).at(0), 4, 0), Cp932(GetParam().text));
+  EXPECT_EQ(CellText(*engine_test::PageTables(*doc).at(0), 4, 0), Cp932(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, CourseRecordLabelRow,
@@ -245,7 +229,7 @@ TEST(RaceCardPage, PrizeTableInTenThousandsOfYen) {
   RecordBuilder race = Race(0);
   race.Number(R::kPrize + 2 * 9, 9, 15000000).Number(R::kPrize + 4 * 9, 9, 9999);
   const auto doc = Build(race, Runners({}));
-  const PageTable& prizes = *Tables(*doc).at(1);
+  const PageTable& prizes = *engine_test::PageTables(*doc).at(1);
   EXPECT_EQ(prizes.rows, 5);
   EXPECT_EQ(prizes.col_chars, (std::vector<int32_t>{12, 14}));
   const char* labels[] = {"賞金　１着", "　　　２着", "　　　３着", "　　　４着", "　　　５着"};
@@ -265,7 +249,7 @@ TEST(RaceCardPage, PrizeTableInTenThousandsOfYen) {
 
 TEST(RaceCardPage, RunnerRow) {
   const auto doc = Build(Race(1), Runners({Runner(5)}));
-  const PageTable& runners = *Tables(*doc).at(2);
+  const PageTable& runners = *engine_test::PageTables(*doc).at(2);
   ASSERT_EQ(runners.rows, 2);
   ASSERT_EQ(runners.cols, 29);
   const char* texts[29] = {"3",        "5",    "ドウデュース(B)",
@@ -306,7 +290,7 @@ TEST(RaceCardPage, RatingAndUnknownCodes) {
   RecordBuilder runner = Runner(1);
   runner.Raw(U::kRating, "655").Raw(U::kFrame, "9").Raw(U::kSex, " ").Raw(U::kForecast, "7");
   const auto doc = Build(Race(1), Runners({runner}));
-  const PageTable& runners = *Tables(*doc).at(2);
+  const PageTable& runners = *engine_test::PageTables(*doc).at(2);
   EXPECT_EQ(CellText(runners, 1, 8), "65.5");
   EXPECT_EQ(CellText(runners, 1, 0), "9");
   EXPECT_EQ(runners.Cell(1, 0).background, 0xFFFFFFu);
@@ -366,13 +350,13 @@ TEST(RaceCardPage, RunnerCountIsBoundedByTheRecords) {
   const ExactBuffer block(Runners({Runner(1), Runner(2)}));
   const auto doc = BuildRaceCardPage(Race(5).view(), ruv::RecordSpan(block.view(), kRunnerSize));
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(Tables(*doc).at(2)->rows, 3);
+  EXPECT_EQ(engine_test::PageTables(*doc).at(2)->rows, 3);
   EXPECT_EQ(RuleCount(*doc), 2);
 }
 
 TEST(RaceCardPage, NoRunnersOfTheRaceLeaveTheTableHeadingAlone) {
   const auto doc = Build(Race(0), Runners({Runner(1)}));
-  const auto tables = Tables(*doc);
+  const auto tables = engine_test::PageTables(*doc);
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(tables[2]->rows, 1);
   EXPECT_EQ(RuleCount(*doc), 0);
@@ -381,7 +365,7 @@ TEST(RaceCardPage, NoRunnersOfTheRaceLeaveTheTableHeadingAlone) {
 TEST(RaceCardPage, MissingRunnerBlockGivesTheHeadingAlone) {
   const auto doc = Build(Race(3), "");
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(Tables(*doc).size(), 2u);  // heading and prizes
+  EXPECT_EQ(engine_test::PageTables(*doc).size(), 2u);  // heading and prizes
   EXPECT_EQ(Texts(*doc), std::vector<std::string>{" "});
   EXPECT_EQ(RuleCount(*doc), 0);
   EXPECT_GT(PageDocHeight(doc.get()), 0);
@@ -393,8 +377,8 @@ TEST(RaceCardPage, ShortRecordsReadAsBlank) {
   const auto doc = BuildRaceCardPage(race.view(), ruv::RecordSpan(runners.view(), kRunnerSize));
   ASSERT_NE(doc, nullptr);
   // The runner count lies beyond the short race record: no runner rows.
-  EXPECT_EQ(Tables(*doc).at(2)->rows, 1);
-  EXPECT_EQ(CellText(*Tables(*doc).at(0), 0, 0), Cp932("５回中山８日目11Ｒ"));
+  EXPECT_EQ(engine_test::PageTables(*doc).at(2)->rows, 1);
+  EXPECT_EQ(CellText(*engine_test::PageTables(*doc).at(0), 0, 0), Cp932("５回中山８日目11Ｒ"));
 }
 
 }  // namespace

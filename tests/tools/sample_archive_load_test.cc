@@ -54,11 +54,11 @@ class LoadedSample : public testing::TestWithParam<Preset> {
   ruv::ArchiveEntry entries_[ruv::MAX_ARCHIVE_ENTRIES];
 };
 
-TEST_P(LoadedSample, GivesTheSixMembersInTypeOrderByteForByte) {
-  ASSERT_EQ(count_, 6);
-  const ruv::DataType types[] = {ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2,
-                                    ruv::rn3::DATA_SEI1, ruv::rn3::DATA_SEI2,
-                                    ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA};
+TEST_P(LoadedSample, GivesEveryMemberInTypeOrderByteForByte) {
+  const ruv::DataType types[] = {ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2, ruv::rn3::DATA_SEI1,
+                                 ruv::rn3::DATA_SEI2, ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA,
+                                 ruv::rn3::DATA_TOK1, ruv::rn3::DATA_TOK2, ruv::rn3::DATA_TYO};
+  ASSERT_EQ(count_, int(std::size(types)));
   for (size_t i = 0; i < std::size(types); ++i) {
     EXPECT_EQ(entries_[i].type, types[i]);
     ASSERT_TRUE(entries_[i].data) << i;
@@ -113,7 +113,7 @@ TEST(LoadedEdgeSample, KeepsItsBlanksWhereTheyWereWritten) {
   const std::string archive = BuildSampleArchive(Preset::kEdge, kSeed);
   std::ofstream(path, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
   ruv::ArchiveEntry entries[ruv::MAX_ARCHIVE_ENTRIES];
-  ASSERT_EQ(ruv::LoadDataArchive(ruv::Rn3Profile(), path, entries), 6);
+  ASSERT_EQ(ruv::LoadDataArchive(ruv::Rn3Profile(), path, entries), samples::kMemberCount);
   std::filesystem::remove(path);
 
   const std::string den1(entries[0].data.bytes(), entries[0].data.count());

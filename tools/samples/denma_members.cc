@@ -26,25 +26,12 @@ std::string DenmaRace(const RaceDays&, const Race& race) {
 
 std::string DenmaRunner(const RaceDays& days, const Race& race, const Runner& runner) {
   using namespace denma_runner;
-  const Horse& horse = days.horses[size_t(runner.horse)];
-  const Person& jockey = days.jockeys[size_t(runner.jockey)];
-  const Person& trainer = days.trainers[size_t(runner.trainer)];
   RecordBuffer record(kSize);
-  PutRaceKey(record, race.key);
+  PutRunnerCard(record, days, race, runner);
   record.Digits(kFrame, runner.frame);
   record.Digits(kNumber, runner.number);
-  record.Raw(kHorseId, horse.id);
-  record.Text(kHorseName, horse.name);
-  record.Byte(kSex, horse.sex);
-  record.Digits(kAge, horse.age);
-  record.Byte(kBlinkers, runner.blinkers ? '1' : ' ');
-  record.Digits(kWeight, runner.weight);
-  record.Text(kJockeyName, jockey.name);
-  record.Text(kJockeyShort, jockey.short_name);
-  record.Byte(kAllowance, runner.allowance);
-  record.Byte(kJockeyFlag, runner.jockey_flag);
-  record.Text(kTrainerName, trainer.name);
-  record.Text(kTrainerShort, trainer.short_name);
+  record.Text(kJockeyName, days.jockeys[size_t(runner.jockey)].name);
+  record.Text(kTrainerName, days.trainers[size_t(runner.trainer)].name);
   record.Byte(kForecast, runner.forecast);
   record.Byte(kSecondForecast, runner.second_forecast);
   for (int j = 0; j < 3; ++j) {

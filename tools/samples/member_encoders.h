@@ -17,11 +17,21 @@ std::string EncodeResultRaces(const RaceDays& days);    // ruv_sei1.rn3
 std::string EncodeResultRunners(const RaceDays& days);  // ruv_sei2.rn3
 std::string EncodeResultNotes(const RaceDays& days);    // ruv_sei3.rn3
 std::string EncodeHorses(const RaceDays& days);         // ruv_uma.rn3
+std::string EncodeTokRaces(const RaceDays& days);       // ruv_tok1.rn3
+std::string EncodeTokHorses(const RaceDays& days);      // ruv_tok2.rn3
+std::string EncodeDirectIndex(const RaceDays& days);    // ruv_tyo.rn3
 
 // Pieces shared by several records.
 void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base = 0);
+// The race key and the runner's card (horse, weight, jockey and trainer short
+// names) at the race card runner's offsets, which the registered horse's
+// record shares.
+void PutRunnerCard(RecordBuffer& record, const RaceDays& days, const Race& race,
+                   const Runner& runner);
 void PutWorkout(RecordBuffer& record, int base, const Workout& workout);
 void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout);
+// The race key and the fields that name the race (part of PutRaceHeading).
+void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout& layout);
 // The number of runners the race's records state.
 int StatedRunners(const Race& race);
 

@@ -235,16 +235,19 @@ struct Race {
   std::string note_update_time;
 };
 
-// The six members, in archive order.
+// The members, in archive order.
 enum class Member {
   kDenmaRaces,
   kDenmaRunners,
   kResultRaces,
   kResultRunners,
   kResultNotes,
-  kHorses
+  kHorses,
+  kTokRaces,
+  kTokHorses,
+  kDirectIndex,
 };
-inline constexpr int kMemberCount = 6;
+inline constexpr int kMemberCount = 9;
 
 // Bytes written over a field after the records are made: for the fixture
 // values the model does not express, such as a blank in a digit field or an

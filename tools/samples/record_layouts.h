@@ -330,6 +330,67 @@ inline constexpr int kPastRace = 1064;         // five entries, 590 bytes apart
 inline constexpr int kPastRaceCount = 5;
 }  // namespace horse
 
+// ruv_tok1.rn3: one record per race of the special registrations. The heading
+// fields from byte 75 on sit one byte earlier than in the race card record.
+namespace tok_race {
+inline constexpr int kSize = 2002;
+inline constexpr Field kSteeplechase{24, 1};
+inline constexpr Field kEdition{25, 3};
+inline constexpr Field kName{28, 30};
+inline constexpr Field kShortName{58, 14};
+inline constexpr Field kGrade{72, 1};
+inline constexpr Field kConditionText{75, 18};
+inline constexpr Field kSymbol{93, 2};
+inline constexpr Field kDesignation{95, 2};
+inline constexpr Field kAgeRow{97, 1};
+inline constexpr Field kConditionKind{98, 1};
+inline constexpr Field kClass{99, 5};
+inline constexpr Field kCourse{104, 4};
+inline constexpr Field kDistance{108, 4};
+inline constexpr Field kRunners{336, 2};
+inline constexpr Field kGradeSelector{360, 1};
+}  // namespace tok_race
+
+// ruv_tok2.rn3: one record per registered horse, the horses of a race
+// consecutive. Its fields sit where the race card's runner record has them
+// (the denma_runner fields up to the trainer's short name).
+namespace tok_horse {
+inline constexpr int kSize = 743;
+}  // namespace tok_horse
+
+// ruv_tyo.rn3: the direct index, one entry per runner, a race's entries
+// consecutive (at most 18).
+namespace dci {
+inline constexpr int kSize = 256;
+inline constexpr Field kFrame{20, 1};
+inline constexpr Field kNumber{21, 2};
+inline constexpr Field kHorseName{30, 30};
+inline constexpr Field kIndex{60, 6};       // coded, see EncodeIndex; 0 = none
+inline constexpr Field kPlaceRate{66, 4};   // tenths of a percent
+inline constexpr Field kReturnRate{70, 5};  // tenths of a percent; '*' first = not given
+inline constexpr int kPastRun = 92;         // five runs, 24 bytes apart
+inline constexpr int kPastRunSize = 24;
+inline constexpr int kPastRunCount = 5;
+inline constexpr Field kRunIndex{0, 6};    // within a run, coded as kIndex
+inline constexpr Field kRunBracket{6, 2};  // within a run
+inline constexpr Field kRunColour{8, 1};   // within a run, '0'..'3'
+}  // namespace dci
+
+// The fields that name a race and its conditions, which every record with a
+// race heading keeps in the same order at offsets of its own.
+struct RaceTitleLayout {
+  Field steeplechase, edition, name, short_name, grade, grade_selector, condition_text;
+  Field symbol, designation, age_row, condition_kind, class_code, course, distance;
+  Field runners;
+};
+
+inline constexpr RaceTitleLayout kTokTitle{
+    tok_race::kSteeplechase,  tok_race::kEdition,       tok_race::kName,
+    tok_race::kShortName,     tok_race::kGrade,         tok_race::kGradeSelector,
+    tok_race::kConditionText, tok_race::kSymbol,        tok_race::kDesignation,
+    tok_race::kAgeRow,        tok_race::kConditionKind, tok_race::kClass,
+    tok_race::kCourse,        tok_race::kDistance,      tok_race::kRunners};
+
 // The race heading fields, which the race card and the result records keep in
 // the same order at offsets of their own.
 struct RaceHeadingLayout {
@@ -364,5 +425,12 @@ inline constexpr RaceHeadingLayout kResultHeading{
     result_race::kRaceRecord,    result_race::kPrize,         result_race::kPrizeCount,
     result_race::kRunners,       result_race::kEstimatedGood, result_race::kEstimatedHeavy,
     result_race::kPace};
+
+// The title part of a full race heading.
+constexpr RaceTitleLayout TitleOf(const RaceHeadingLayout& l) {
+  return {l.steeplechase,   l.edition,        l.name,   l.short_name,  l.grade,
+          l.grade_selector, l.condition_text, l.symbol, l.designation, l.age_row,
+          l.condition_kind, l.class_code,     l.course, l.distance,    l.runners};
+}
 
 }  // namespace samples

@@ -21,7 +21,11 @@ constexpr MemberInfo kMembers[kMemberCount] = {
     {"ruv_sei1.rn3", result_race::kSize, EncodeResultRaces},
     {"ruv_sei2.rn3", result_runner::kSize, EncodeResultRunners},
     {"ruv_sei3.rn3", result_note::kSize, EncodeResultNotes},
-    {"ruv_uma.rn3", horse::kSize, EncodeHorses}};
+    {"ruv_uma.rn3", horse::kSize, EncodeHorses},
+    {"ruv_tok1.rn3", tok_race::kSize, EncodeTokRaces},
+    {"ruv_tok2.rn3", tok_horse::kSize, EncodeTokHorses},
+    {"ruv_tyo.rn3", dci::kSize, EncodeDirectIndex},
+};
 
 const MemberInfo& Info(Member member) { return kMembers[static_cast<int>(member)]; }
 

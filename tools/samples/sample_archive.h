@@ -8,6 +8,9 @@
 //                 ruv_sei2.rn3  their runners
 //                 ruv_sei3.rn3  result notes of the races that have one
 //                 ruv_uma.rn3   the horses that run
+//                 ruv_tok1.rn3  special registrations, one record per race
+//                 ruv_tok2.rn3  the horses registered for them
+//                 ruv_tyo.rn3   the direct index, one entry per runner
 #pragma once
 
 #include <cstdint>
@@ -29,7 +32,7 @@ const char* MemberName(Member member);
 // The record size of each member.
 int RecordSize(Member member);
 
-// The six members of the race days, in archive order, overrides applied.
+// The members of the race days, in archive order, overrides applied.
 std::vector<MemberFile> EncodeMembers(const RaceDays& days);
 std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed);
 

@@ -1,5 +1,5 @@
 // The parts of the records that several members share: the race key, the
-// workout entry and the race heading.
+// runner's card, the workout entry and the race heading.
 #include <cstdio>
 
 #include "tools/samples/member_encoders.h"
@@ -40,6 +40,23 @@ void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base) {
   record.Digits(Within(base, race_key::kDate), key.date);
 }
 
+void PutRunnerCard(RecordBuffer& record, const RaceDays& days, const Race& race,
+                   const Runner& runner) {
+  using namespace denma_runner;
+  const Horse& horse = days.horses[size_t(runner.horse)];
+  PutRaceKey(record, race.key);
+  record.Raw(kHorseId, horse.id);
+  record.Text(kHorseName, horse.name);
+  record.Byte(kSex, horse.sex);
+  record.Digits(kAge, horse.age);
+  record.Byte(kBlinkers, runner.blinkers ? '1' : ' ');
+  record.Digits(kWeight, runner.weight);
+  record.Text(kJockeyShort, days.jockeys[size_t(runner.jockey)].short_name);
+  record.Byte(kAllowance, runner.allowance);
+  record.Byte(kJockeyFlag, runner.jockey_flag);
+  record.Text(kTrainerShort, days.trainers[size_t(runner.trainer)].short_name);
+}
+
 void PutWorkout(RecordBuffer& record, int base, const Workout& workout) {
   if (workout.empty()) return;
   record.Byte(Within(base, workout::kKind), workout.kind);
@@ -58,7 +75,7 @@ void PutWorkout(RecordBuffer& record, int base, const Workout& workout) {
   record.Text(Within(base, workout::kComment), workout.comment);
 }
 
-void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout) {
+void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout& layout) {
   PutRaceKey(record, race.key);
   record.Byte(layout.steeplechase, race.steeplechase ? '1' : '0');
   record.DigitsOrBlank(layout.edition, race.edition);
@@ -74,6 +91,11 @@ void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLay
   record.Digits(layout.class_code, std::optional<int64_t>(race.class_code));
   record.Raw(layout.course, std::string_view(race.course.data(), race.course.size()));
   record.Digits(layout.distance, race.distance);
+  record.Digits(layout.runners, StatedRunners(race));
+}
+
+void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout) {
+  PutRaceTitle(record, race, TitleOf(layout));
   record.Byte(layout.record_label, race.course_record.label);
   PutCourseRecord(record, layout.course_record, race.course_record);
   PutCourseRecord(record, layout.jra_record, race.jra_record);
@@ -81,7 +103,6 @@ void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLay
   for (int i = 0; i < layout.prize_count; ++i) {
     record.DigitsOrBlank(Nth(layout.prize, layout.prize.width, i), race.prizes[size_t(i)]);
   }
-  record.Digits(layout.runners, StatedRunners(race));
   record.DigitsOrBlank(layout.estimated_good, race.estimated_good);
   record.DigitsOrBlank(layout.estimated_heavy, race.estimated_heavy);
   record.Byte(layout.pace, race.pace);

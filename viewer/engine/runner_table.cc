@@ -1,6 +1,8 @@
 // The column-driven record table.
 #include "viewer/engine/runner_table.h"
 
+#include <algorithm>
+
 #include "common/cp932.h"
 #include "viewer/engine/page_colours.h"
 #include "viewer/engine/page_layout.h"
@@ -38,6 +40,14 @@ PageTable* RunnerColumnSet::AddTable(PageDoc* doc, std::span<const std::string_v
     }
   }
   return table;
+}
+
+std::vector<std::string_view> LeadingRecords(const ruv::RecordSpan& records, int count) {
+  const size_t n = std::min(size_t(std::max(count, 0)), records.size());
+  std::vector<std::string_view> leading;
+  leading.reserve(n);
+  for (size_t i = 0; i < n; ++i) leading.push_back(records[i]);
+  return leading;
 }
 
 PageFontHandle RunnerFont() { return PageFont(1, 0, 0, 1); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "viewer/engine/page_doc.h"
+#include "viewer/engine/record_span.h"
 
 namespace ruv {
 
@@ -51,6 +52,11 @@ class RunnerColumnSet {
   std::vector<std::string> headings_;  // CP932, by entry of columns_
   std::vector<int32_t> widths_;        // by table column
 };
+
+// The first `count` records of `records`, for AddTable: a count read from the
+// data never leads past the records that are really there, and a negative
+// one gives none.
+std::vector<std::string_view> LeadingRecords(const ruv::RecordSpan& records, int count);
 
 // The font of every runner table cell: the fixed-pitch Gothic at 9 points.
 PageFontHandle RunnerFont();
