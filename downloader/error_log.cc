@@ -4,15 +4,11 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include "common/cp932.h"
+#include "downloader/qt_cp932.h"
 #include "downloader/short_date.h"
 
 namespace pelmora {
 namespace {
-
-QByteArray Cp932(const QString& text) {
-  return QByteArray::fromStdString(cp932::FromUtf16(text.toStdU16String()));
-}
 
 bool IsSecretHeader(const QByteArray& line) {
   const QByteArray name = line.left(line.indexOf(':')).trimmed().toLower();
@@ -45,9 +41,9 @@ QByteArray ErrorLogText(const QDateTime& now, const QString& place, const QByteA
   const QString stamp =
       FormatShortDate(now.date()) + ' ' + QLocale::system().toString(now.time(), "HH:mm:ss");
   QByteArray text;
-  text += Cp932(stamp) + "\r\n";
-  text += "Place=" + Cp932(place) + "\r\n";
-  text += "StatusCode=" + Cp932(statusCode) + "\r\n";
+  text += ToCp932(stamp) + "\r\n";
+  text += "Place=" + ToCp932(place) + "\r\n";
+  text += "StatusCode=" + ToCp932(statusCode) + "\r\n";
   text += "Header=" + RedactHeader(rawHeader) + "\r\n";
   text += "--//\r\n";
   return text;

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-#include "common/cp932.h"
 #include "downloader/browser_frame.h"
 #include "downloader/credential_hosts.h"
+#include "downloader/qt_cp932.h"
 #include "downloader/ruv_navi_form.h"
 #include "downloader/start_frame.h"
 
@@ -15,10 +15,6 @@ namespace {
 
 constexpr char kChargeLoginPath[] = "/member/service/g-way/vantoro/charge/m1-member/index.html";
 const QString kCrLf = QStringLiteral("\r\n");
-
-QByteArray Cp932(const QString& text) {
-  return QByteArray::fromStdString(cp932::FromUtf16(text.toStdU16String()));
-}
 
 QString CourseText(int course) {
   switch (course) {
@@ -62,8 +58,8 @@ class ConnectingCaption {
 }  // namespace
 
 bool CheckNiftyPage(const QByteArray& header, const QByteArray& body) {
-  static const QByteArray frame = Cp932(QStringLiteral("フレーム"));
-  static const QByteArray title = Cp932(QStringLiteral("天翔譜"));
+  static const QByteArray frame = ToCp932(QStringLiteral("フレーム"));
+  static const QByteArray title = ToCp932(QStringLiteral("天翔譜"));
   return header.contains(" OK") && body.contains(frame) && body.contains(title);
 }
 
@@ -117,7 +113,7 @@ void SignIn::SignInPayPerUse() {
   if (response.status == "302" && !response.location.isEmpty()) {
     FollowRedirect(login.resolved(QUrl::fromEncoded(response.location)), &response);
   }
-  static const QByteArray wrong = Cp932(QStringLiteral("間違っています"));
+  static const QByteArray wrong = ToCp932(QStringLiteral("間違っています"));
   if (response.status == "200" && !response.body.contains(wrong)) {
     form_.IsMember = CheckNiftyPage(response.header, response.body);
     SucceedWith([](TfrmRuvNavi& form) { form.fraBrowser1->ShowDownloadPagePayPerUse(); });
@@ -220,10 +216,13 @@ void SignIn::Finish() {
 }
 
 QList<QByteArray> SignIn::FormLines() const {
-  const CurrentProfile& profile = form_.profile;
+  return SignInFormLines(form_.profile, form_.settings);
+}
+
+QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSettings& settings) {
   return {"CRSYLW=0", "CRSPNK=NULL",
-          QByteArray::fromStdString(profile.CurUserIdField) + '=' + Cp932(form_.settings.gUserName),
-          QByteArray::fromStdString(profile.CurPasswordField) + '=' + Cp932(form_.settings.gPass)};
+          QByteArray::fromStdString(profile.CurUserIdField) + '=' + ToCp932(settings.gUserName),
+          QByteArray::fromStdString(profile.CurPasswordField) + '=' + ToCp932(settings.gPass)};
 }
 
 bool SignIn::Allowed(const QUrl& url) const {

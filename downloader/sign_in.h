@@ -22,6 +22,9 @@
 #include <QList>
 #include <QUrl>
 
+#include "downloader/pelmora_settings.h"
+#include "downloader/provider_profiles.h"
+
 namespace pelmora {
 
 class TfrmRuvNavi;
@@ -69,6 +72,10 @@ class SignIn {
 // True when the header holds " OK" and the body both marker texts of the
 // member page ("フレーム" and "天翔譜", CP932).
 bool CheckNiftyPage(const QByteArray& header, const QByteArray& body);
+
+// The sign-in form, also posted by the purchase: "CRSYLW=0", "CRSPNK=NULL",
+// then the profile's ID and password fields with gUserName and gPass (CP932).
+QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSettings& settings);
 
 // Binds Connect (toolbar and menu) of `form` to the sign-in.
 void InstallSignIn(TfrmRuvNavi& form);

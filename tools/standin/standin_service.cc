@@ -205,6 +205,10 @@ Response Service::Handle(const Request& request) {
   const RecordedRequest record = Record(request);
   requests_.append(record);
   auto behaviour = behaviours_.find(request.path);
+  if (behaviour != behaviours_.end() && behaviour->passTimes > 0) {
+    --behaviour->passTimes;
+    return Route(request, record);
+  }
   if (behaviour != behaviours_.end() && behaviour->failTimes != 0) {
     if (behaviour->failTimes > 0) --behaviour->failTimes;
     return Answer(behaviour->failStatus, ReasonPhrase(behaviour->failStatus), "text/plain");
@@ -352,8 +356,10 @@ Response Service::PurchaseCgi(const Request& request, const RecordedRequest& rec
     return Answer(200, content::ConfirmationPage(
                            purchasePages_.loctmpOnConfirmation ? session->ticket : QByteArray()));
   }
-  if (FormValue(record.form, "mode") == "BUY" && ticketMatches(FormValue(record.form, "loctmp")))
+  if (FormValue(record.form, "mode") == "BUY" && ticketMatches(FormValue(record.form, "loctmp"))) {
+    if (purchasePages_.pageForArchive) return Answer(200, content::PurchaseErrorPage());
     return charge();
+  }
   return Answer(200, content::PurchaseErrorPage());
 }
 

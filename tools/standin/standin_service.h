@@ -79,6 +79,7 @@ struct RecordedRequest {
 
 // How one path answers, beyond its route.
 struct Behaviour {
+  int passTimes = 0;     // answer this many times as if no behaviour were set, then:
   int failTimes = 0;     // answer `failStatus` this many times first; -1: always
   int failStatus = 500;  // e.g. 404, 500
   QByteArray reason;     // reason phrase of the route's own answer (empty: standard)
@@ -97,6 +98,8 @@ struct PurchasePages {
   bool loctmpOnPaymentPage = true;   // false: the page has no LOCTMP input
   bool loctmpOnConfirmation = true;  // false: its loctmp input has an empty value
   bool archiveFromPayment = false;   // true: the LOCTMP post answers the archive itself
+  bool pageForArchive = false;       // true: the confirmation post answers an error page
+                                     // (status 200) instead of the archive, charging nothing
 };
 
 class Service : public QObject {
