@@ -267,6 +267,12 @@ void TfrmRuvNavi::SelectProfile() {
 void TfrmRuvNavi::ApplyPlanLayout(int plan) { fraStart1->ApplyPlanLayout(plan); }
 
 void TfrmRuvNavi::btnAbortClick() {
+  if (operationRunning_) {
+    // A running download stops first; the page changes once it has ended.
+    fraDownload1->AbortRun();
+    abortAfterOperation_ = true;
+    return;
+  }
   fraBrowser1->quiet = false;
   if (BlankBrowser* browser = fraBrowser1->Browser()) {
     browser->NavigateBlank();
@@ -326,6 +332,10 @@ void TfrmRuvNavi::BeginOperation() {
 void TfrmRuvNavi::EndOperation() {
   operationRunning_ = false;
   ApplyCommandStates();
+  if (abortAfterOperation_) {
+    abortAfterOperation_ = false;
+    btnAbortClick();
+  }
   if (closeAfterOperation_) {
     closeAfterOperation_ = false;
     QTimer::singleShot(0, this, &QWidget::close);

@@ -90,8 +90,9 @@ class TfrmRuvNavi : public QMainWindow {
   void SetCommandState(CommandState state);
   CommandState GetCommandState() const { return commandState_; }
   // A sign-in or download runs: Connect, Option, the about item and Close are
-  // disabled until EndOperation. Closing the window meanwhile aborts the run
-  // first and closes when it has ended.
+  // disabled until EndOperation. Abort meanwhile stops the run and returns to
+  // the start page when it has ended; closing the window aborts the run first
+  // and closes when it has ended.
   void BeginOperation();
   void EndOperation();
   bool OperationRunning() const { return operationRunning_; }
@@ -165,6 +166,7 @@ class TfrmRuvNavi : public QMainWindow {
   PageSwitcher* pager_;
   CommandState commandState_ = CommandState::kIdle;
   bool operationRunning_ = false;
+  bool abortAfterOperation_ = false;
   bool closeAfterOperation_ = false;
 };
 

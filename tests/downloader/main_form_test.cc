@@ -316,6 +316,26 @@ TEST(MainForm, ClosingDuringADownloadAbortsItFirst) {
   EXPECT_TRUE(f.form->isVisible());
 }
 
+TEST(MainForm, AbortDuringADownloadChangesThePageOnlyWhenTheRunHasEnded) {
+  SignedIn f;
+  f.form->fraBrowser1->ShowDownloadPage();
+  f.form->BeginOperation();
+  f.form->btnAbortClick();
+  EXPECT_EQ(f.page->calls.last(), "abort");
+  EXPECT_EQ(f.form->pages().VisiblePage(), pelmora::kDownloadPage);
+  EXPECT_EQ(f.form->GetCommandState(), CommandState::kSignedIn);
+
+  f.form->EndOperation();
+  EXPECT_EQ(f.form->pages().VisiblePage(), pelmora::kStartPage);
+  EXPECT_EQ(f.form->GetCommandState(), CommandState::kIdle);
+  EXPECT_TRUE(f.form->btnConnect->isEnabled());
+  // Once: a later operation ends without returning again.
+  f.form->ShowPage(pelmora::kDownloadPage, false);
+  f.form->BeginOperation();
+  f.form->EndOperation();
+  EXPECT_EQ(f.form->pages().VisiblePage(), pelmora::kDownloadPage);
+}
+
 TEST(MainForm, HelpOpensTheHelpFileOnlyWhenItIsThere) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
