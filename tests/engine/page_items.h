@@ -1,10 +1,12 @@
-// Finding the items of a built page in engine tests: its tables in the order
-// they were added, and the text of a table cell that must have been set.
+// Finding the items of a built page in engine tests: its tables, texts and
+// rules in the order they were added, and the text of a table cell that must
+// have been set.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +22,37 @@ inline std::vector<const ruv::PageTable*> PageTables(const ruv::PageDoc& doc) {
     }
   }
   return tables;
+}
+
+inline std::vector<std::string> PageTexts(const ruv::PageDoc& doc) {
+  std::vector<std::string> texts;
+  for (const ruv::PageRow& row : doc.rows) {
+    for (const auto& item : row.items) {
+      if (const auto* text = std::get_if<ruv::PageText>(item.get())) texts.push_back(text->text);
+    }
+  }
+  return texts;
+}
+
+inline int PageRuleCount(const ruv::PageDoc& doc) {
+  int rules = 0;
+  for (const ruv::PageRow& row : doc.rows) {
+    for (const auto& item : row.items) rules += std::holds_alternative<ruv::PageRule>(*item);
+  }
+  return rules;
+}
+
+// The tables whose cell (0, 0) reads `title`, in page order.
+inline std::vector<const ruv::PageTable*> PageTablesTitled(const ruv::PageDoc& doc,
+                                                           std::string_view title) {
+  std::vector<const ruv::PageTable*> found;
+  for (const ruv::PageTable* table : PageTables(doc)) {
+    if (table->rows > 0 && table->cols > 0 && table->Cell(0, 0).used &&
+        table->Cell(0, 0).text == title) {
+      found.push_back(table);
+    }
+  }
+  return found;
 }
 
 // The text of a cell; fails the test when the cell was never set.
