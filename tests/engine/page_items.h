@@ -1,6 +1,6 @@
 // Finding the items of a built page in engine tests: its tables, texts and
-// rules in the order they were added, and the text of a table cell that must
-// have been set.
+// rules in the order they were added, the text of a table cell that must
+// have been set, and whether a table row was left empty.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -60,6 +60,13 @@ inline std::string CellText(const ruv::PageTable& table, int32_t row, int32_t co
   const ruv::PageTableCell& cell = table.Cell(row, col);
   EXPECT_TRUE(cell.used) << "cell " << row << "," << col;
   return cell.text;
+}
+
+inline bool RowIsEmpty(const ruv::PageTable& table, int32_t row) {
+  for (int32_t col = 0; col < table.cols; ++col) {
+    if (table.Cell(row, col).used) return false;
+  }
+  return true;
 }
 
 }  // namespace engine_test

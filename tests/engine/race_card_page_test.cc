@@ -26,6 +26,7 @@ using engine_test::CellText;
 using engine_test::Cp932;
 using engine_test::ExactBuffer;
 using engine_test::RecordBuilder;
+using engine_test::RowIsEmpty;
 using R = DenmaRaceFields;
 using U = DenmaRunnerFields;
 
@@ -80,32 +81,6 @@ std::string Runners(std::initializer_list<RecordBuilder> runners) {
   std::string bytes;
   for (const RecordBuilder& runner : runners) bytes += runner.bytes();
   return bytes;
-}
-
-// The document's texts and rules in order.
-std::vector<std::string> Texts(const PageDoc& doc) {
-  std::vector<std::string> texts;
-  for (const PageRow& row : doc.rows) {
-    for (const auto& item : row.items) {
-      if (const auto* text = std::get_if<PageText>(item.get())) texts.push_back(text->text);
-    }
-  }
-  return texts;
-}
-
-int RuleCount(const PageDoc& doc) {
-  int rules = 0;
-  for (const PageRow& row : doc.rows) {
-    for (const auto& item : row.items) rules += std::holds_alternative<PageRule>(*item);
-  }
-  return rules;
-}
-
-bool RowIsEmpty(const PageTable& table, int32_t row) {
-  for (int32_t col = 0; col < table.cols; ++col) {
-    if (table.Cell(row, col).used) return false;
-  }
-  return true;
 }
 
 PageDocPtr Build(const RecordBuilder& race, std::string_view runners) {
@@ -300,7 +275,7 @@ TEST(RaceCardPage, RatingAndUnknownCodes) {
 
 TEST(RaceCardPage, ForecasterNoteAndWorkoutSection) {
   const auto doc = Build(Race(1), Runners({Runner(1)}));
-  const std::vector<std::string> texts = Texts(*doc);
+  const std::vector<std::string> texts = engine_test::PageTexts(*doc);
   ASSERT_GE(texts.size(), 10u);
   const std::vector<std::string> tail(texts.end() - 9, texts.end());
   EXPECT_EQ(*(texts.end() - 10), Cp932("※予想２の予想者は山田。"));
@@ -313,7 +288,7 @@ TEST(RaceCardPage, ForecasterNoteAndWorkoutSection) {
   EXPECT_EQ(tail[6], Cp932("コース(12) "));
   EXPECT_EQ(tail[7], Cp932("坂路(3) "));
   EXPECT_EQ(tail[8], Cp932("プール(0) "));
-  EXPECT_EQ(RuleCount(*doc), 1);
+  EXPECT_EQ(engine_test::PageRuleCount(*doc), 1);
 }
 
 struct CommentCase {
@@ -328,7 +303,7 @@ TEST_P(WorkoutComment, GoesAfterTheSecondOrThirdLine) {
   runner.Raw(U::kCommentPosition, std::string(1, GetParam().position));
   runner.Raw(U::kWorkoutHeading, std::string(24, ' '));
   const auto doc = Build(Race(1), Runners({runner}));
-  std::vector<std::string> texts = Texts(*doc);
+  std::vector<std::string> texts = engine_test::PageTexts(*doc);
   // From the horse name: name, three lines (and the comment), counts.
   const auto name = std::find(texts.begin(), texts.end(), Cp932("ドウデュース"));
   ASSERT_NE(name, texts.end());
@@ -351,7 +326,7 @@ TEST(RaceCardPage, RunnerCountIsBoundedByTheRecords) {
   const auto doc = BuildRaceCardPage(Race(5).view(), ruv::RecordSpan(block.view(), kRunnerSize));
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(engine_test::PageTables(*doc).at(2)->rows, 3);
-  EXPECT_EQ(RuleCount(*doc), 2);
+  EXPECT_EQ(engine_test::PageRuleCount(*doc), 2);
 }
 
 TEST(RaceCardPage, NoRunnersOfTheRaceLeaveTheTableHeadingAlone) {
@@ -359,15 +334,15 @@ TEST(RaceCardPage, NoRunnersOfTheRaceLeaveTheTableHeadingAlone) {
   const auto tables = engine_test::PageTables(*doc);
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(tables[2]->rows, 1);
-  EXPECT_EQ(RuleCount(*doc), 0);
+  EXPECT_EQ(engine_test::PageRuleCount(*doc), 0);
 }
 
 TEST(RaceCardPage, MissingRunnerBlockGivesTheHeadingAlone) {
   const auto doc = Build(Race(3), "");
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(engine_test::PageTables(*doc).size(), 2u);  // heading and prizes
-  EXPECT_EQ(Texts(*doc), std::vector<std::string>{" "});
-  EXPECT_EQ(RuleCount(*doc), 0);
+  EXPECT_EQ(engine_test::PageTexts(*doc), std::vector<std::string>{" "});
+  EXPECT_EQ(engine_test::PageRuleCount(*doc), 0);
   EXPECT_GT(PageDocHeight(doc.get()), 0);
 }
 

@@ -57,5 +57,50 @@ TEST(RecordSpan, OfBlockReadsTheBlockData) {
   EXPECT_TRUE(RecordSpan::OfBlock(nullptr, 3).empty());
 }
 
+TEST(MutableRecordSpan, WritesIntoTheRecordsItViews) {
+  std::string bytes = "r0r1r2r";
+  const MutableRecordSpan records(bytes.data(), bytes.size(), 2);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[2], "r2");
+  records.record(1)[1] = '9';
+  EXPECT_EQ(bytes, "r0r9r2r");
+  EXPECT_EQ(records.record(3), nullptr);  // the partial record is not one
+  EXPECT_EQ(records[3], "");
+}
+
+TEST(MutableRecordSpan, SubspanAndReadOnlyViewShareTheBytes) {
+  std::string bytes = "aabbccdd";
+  const MutableRecordSpan records(bytes.data(), bytes.size(), 2);
+  const MutableRecordSpan middle = records.subspan(1, 2);
+  ASSERT_EQ(middle.size(), 2u);
+  middle.record(1)[0] = 'X';
+  EXPECT_EQ(bytes, "aabbXcdd");
+  const RecordSpan read_only = middle;
+  ASSERT_EQ(read_only.size(), 2u);
+  EXPECT_EQ(read_only[1], "Xc");
+  EXPECT_EQ(records.subspan(3, 18).size(), 1u);
+  EXPECT_TRUE(records.subspan(4).empty());
+  EXPECT_EQ(records.subspan(9).record(0), nullptr);
+}
+
+TEST(MutableRecordSpan, EmptyAndZeroSized) {
+  EXPECT_TRUE(MutableRecordSpan().empty());
+  EXPECT_TRUE(RecordSpan(MutableRecordSpan()).empty());
+  std::string bytes = "ABCD";
+  EXPECT_TRUE(MutableRecordSpan(bytes.data(), bytes.size(), 0).empty());
+  EXPECT_TRUE(MutableRecordSpan(nullptr, 40, 4).empty());
+}
+
+TEST(MutableRecordSpan, OfBlockWritesTheBlockData) {
+  CountedBlock block = CountedBlock::Allocate(1, 7);
+  ASSERT_TRUE(block);
+  std::copy_n("0123456", 7, block.bytes());
+  const MutableRecordSpan records = MutableRecordSpan::OfBlock(block.get(), 3);
+  ASSERT_EQ(records.size(), 2u);
+  records.record(1)[0] = 'x';
+  EXPECT_EQ(RecordSpan::OfBlock(block.get(), 3)[1], "x45");
+  EXPECT_TRUE(MutableRecordSpan::OfBlock(nullptr, 3).empty());
+}
+
 }  // namespace
 }  // namespace ruv

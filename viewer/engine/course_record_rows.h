@@ -39,6 +39,12 @@ inline constexpr CourseRecordLayout kDenmaCourseRecords{
     .jra = {167, 175, 179, 209, 212, 220},
     .race = {222, 230, 234, 264, 267, 275}};
 
+inline constexpr CourseRecordLayout kResultCourseRecords{
+    .label = 124,
+    .course = {125, 133, 137, 167, 170, std::nullopt},
+    .jra = {178, 186, 190, 220, 223, 231},
+    .race = {233, 241, 245, 275, 278, 286}};
+
 // Columns, both inclusive, of the parts of a record row; the label is in
 // column 0 and `last` holds the place name (a blank for the course record).
 struct ColumnRange {

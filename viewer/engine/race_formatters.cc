@@ -40,8 +40,7 @@ std::string FormatRaceTime(std::string_view field) {
 std::string FormatYmd(std::string_view field) {
   // Each part is taken on its own, so a damaged date never yields half a character.
   return ruv::StoredField(field, 0, 4) + std::string(Words().At(kYear)) +
-         ruv::ToFullWidthDigit(ruv::StoredField(field, 4, 2)) +
-         std::string(Words().At(kMonth)) +
+         ruv::ToFullWidthDigit(ruv::StoredField(field, 4, 2)) + std::string(Words().At(kMonth)) +
          ruv::ToFullWidthDigit(ruv::StoredField(field, 6, 2)) + std::string(Words().At(kDay));
 }
 
@@ -49,11 +48,15 @@ std::string FormatTenths(int tenths) {
   return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }
 
-std::string FormatRecordWeight(int tenths) {
-  if (tenths % 10 == 0) return std::to_string(tenths / 10);
+std::string FormatTenthsWidth4(int tenths) {
   std::string text = FormatTenths(tenths);
   if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
   return text;
+}
+
+std::string FormatRecordWeight(int tenths) {
+  if (tenths % 10 == 0) return std::to_string(tenths / 10);
+  return FormatTenthsWidth4(tenths);
 }
 
 }  // namespace ruv

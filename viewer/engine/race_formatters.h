@@ -24,6 +24,9 @@ std::string FormatYmd(std::string_view field);
 // A value in tenths as "%.1f" of value / 10 ("1234" gives "123.4").
 std::string FormatTenths(int tenths);
 
+// The same as "%4.1f": blanks in front up to four bytes ("98" gives " 9.8").
+std::string FormatTenthsWidth4(int tenths);
+
 // A weight carried, in tenths of a kilogram, as the record rows show it:
 // "%4.1f" of the kilograms when there are tenths (575 gives "57.5", 55 gives
 // " 5.5"), else "%d" of them (570 gives "57").

@@ -41,6 +41,8 @@ inline constexpr RaceHeadingPlacement kRaceCardHeadingPlacement{
     .meeting = {0, 0, 1}, .title = {0, 2, 7}, .summary = {1, 0, 7}};
 inline constexpr RaceHeadingPlacement kTokHeadingPlacement{
     .meeting = {0, 0, 0}, .title = {0, 1, 1}, .summary = {1, 0, 1}};
+inline constexpr RaceHeadingPlacement kResultHeadingPlacement{
+    .meeting = {0, 0, 1}, .title = {0, 2, 12}, .summary = {1, 0, 12}};
 
 // The font of the heading table and its cells.
 PageFontHandle HeadingFont();

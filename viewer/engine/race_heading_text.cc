@@ -62,6 +62,12 @@ const GradeMarks& StandardGradeMarks() {
   return marks;
 }
 
+const GradeMarks& ResultGradeMarks() {
+  static const GradeMarks marks({"Ｇ１", "Ｇ２", "Ｇ３", "JG１", "JG２", "JG３"},
+                                {"Jpn1", "Jpn2", "Jpn3", "    ", "    ", "    "});
+  return marks;
+}
+
 std::string FormatMeeting(std::string_view race, const RaceHeadingFields& fields) {
   const int place = ruv::FieldToInt(race, fields.place, W::kPlace);
   return FullWidthNumber(race, fields.meeting, W::kMeeting) + WordText(kMeetingSuffix) +

@@ -33,6 +33,10 @@ class GradeMarks {
 // "JG１", "JG２", "JG３" from the second table.
 const GradeMarks& StandardGradeMarks();
 
+// The race result's marks: the first table as above, the second "Jpn1",
+// "Jpn2", "Jpn3" and four blanks for the jump grades.
+const GradeMarks& ResultGradeMarks();
+
 // "%s回%s%s日目%sＲ" of the meeting number, the place name, the day and the
 // race number; the numbers as stored, through ToFullWidthDigit.
 std::string FormatMeeting(std::string_view race, const RaceHeadingFields& fields);

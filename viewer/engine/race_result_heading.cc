@@ -1,0 +1,135 @@
+// The race result's heading table: the race heading in its first two rows,
+// then the pace, estimated times, going and weather, the time records, the
+// lap times and one row per corner-order line.
+#include <array>
+
+#include "viewer/engine/code_tables.h"
+#include "viewer/engine/course_record_rows.h"
+#include "viewer/engine/page_layout.h"
+#include "viewer/engine/race_formatters.h"
+#include "viewer/engine/race_heading.h"
+#include "viewer/engine/race_result_fields.h"
+#include "viewer/engine/race_result_sections.h"
+#include "viewer/engine/record_field.h"
+#include "viewer/engine/record_text.h"
+#include "viewer/engine/text_table.h"
+
+namespace ruv {
+namespace {
+
+using F = ResultRaceFields;
+
+constexpr std::array<int32_t, 13> kColumnChars = {14, 8, 14, 8, 6, 2, 2, 6, 2, 4, 8, 2, 4};
+constexpr int32_t kRows = 7;  // one more for a G1 race's record row, one per corner line
+constexpr int32_t kLastColumn = 12;
+constexpr int32_t kPaceRow = 2, kFirstRecordRow = 3, kLapRow = 5;  // laps: one lower for a G1
+constexpr CourseRecordColumns kRecordColumns{.time = {1, 1},
+                                             .horse = {2, 4},
+                                             .weight = {5, 6},
+                                             .jockey = {7, 8},
+                                             .date = {9, 11},
+                                             .last = {12, 12}};
+
+// clang-format off
+struct Tables {
+  const TextTable words{"ペース", "推定タイム", "良 ", "重 ", "馬場状態", "天気", "ラップタイム"};
+  // Weather '0'..'6'.
+  const TextTable weather{"晴", "曇", "雨", "小雨", "雪", "風", "小雪"};
+  // Corner-order lines: the lap prefix '0'..'4', then the place by code 0..13.
+  const TextTable corner_laps{"", "逆", "１周", "逆１周", "２周"};
+  const TextTable corner_places{"Ｓ前", "向正面", "２角", "３角", "４角", "タスキ", "バンケット",
+                                "水濠", "大竹柵", "大土塁", "赤レンガ", "発馬", "１角", "大いけ垣"};
+};
+// clang-format on
+enum Word { kPace, kEstimatedTime, kGood, kHeavy, kGoing, kWeather, kLaps };
+
+const Tables& Get() {
+  static const Tables tables;
+  return tables;
+}
+
+std::string_view WordText(Word word) { return Get().words.At(word); }
+
+std::string_view ByDigit(const TextTable& table, char code) {
+  return code >= '0' && code <= '9' ? table.At(size_t(code - '0')) : std::string_view();
+}
+
+size_t CornerLine(size_t k) { return F::kCornerLine + k * F::kCornerLineSize; }
+
+std::string EstimatedTime(std::string_view race, Word going, size_t offset) {
+  return std::string(WordText(going)) + FormatRaceTime(FieldView(race, offset, F::kEstimatedWidth));
+}
+
+void AddResultPaceRow(PageDoc* doc, PageTable* table, std::string_view race) {
+  SetHeadingLabel(doc, table, {kPaceRow, 0, 0}, WordText(kPace));
+  SetHeadingValue(doc, table, {kPaceRow, 1, 1}, PaceText(FieldByte(race, F::kPace)));
+  SetHeadingLabel(doc, table, {kPaceRow, 2, 2}, WordText(kEstimatedTime));
+  SetHeadingValue(doc, table, {kPaceRow, 3, 3}, EstimatedTime(race, kGood, F::kEstimatedGood));
+  SetHeadingValue(doc, table, {kPaceRow, 4, 5}, EstimatedTime(race, kHeavy, F::kEstimatedHeavy));
+  SetHeadingLabel(doc, table, {kPaceRow, 6, 7}, WordText(kGoing));
+  SetHeadingValue(doc, table, {kPaceRow, 8, 9}, GoingName(FieldByte(race, F::kGoing)));
+  SetHeadingLabel(doc, table, {kPaceRow, 10, 10}, WordText(kWeather));
+  SetHeadingValue(doc, table, {kPaceRow, 11, kLastColumn},
+                  ByDigit(Get().weather, FieldByte(race, F::kWeather)));
+}
+
+// The lap prefix and the place of corner-order line k ("逆１周３角").
+std::string CornerLabel(std::string_view race, size_t k) {
+  const size_t line = CornerLine(k);
+  const int place = FieldToInt(race, line + F::kCornerPosition, F::kCornerPositionWidth);
+  return std::string(ByDigit(Get().corner_laps, FieldByte(race, line + F::kCornerLap))) +
+         std::string(Get().corner_places.At(size_t(place)));
+}
+
+void AddLapAndCornerRows(PageDoc* doc, PageTable* table, std::string_view race, int32_t lap_row) {
+  SetHeadingLabel(doc, table, {lap_row, 0, 0}, WordText(kLaps));
+  SetHeadingValue(doc, table, {lap_row, 1, kLastColumn}, FormatLapText(race));
+  const int lines = CountCornerLines(race);
+  for (int k = 0; k < lines; ++k) {
+    const int32_t row = lap_row + 1 + k;
+    SetHeadingLabel(doc, table, {row, 0, 0}, CornerLabel(race, size_t(k)));
+    SetHeadingValue(
+        doc, table, {row, 1, kLastColumn},
+        DisplayField(race, CornerLine(size_t(k)) + F::kCornerOrder, F::kCornerOrderWidth));
+  }
+}
+
+}  // namespace
+
+int CountCornerLines(std::string_view race) {
+  int lines = 0;
+  while (size_t(lines) < F::kCornerLineCount &&
+         FieldByte(race, CornerLine(size_t(lines)) + F::kCornerOrder) != ' ') {
+    ++lines;
+  }
+  return lines;
+}
+
+std::string FormatLapText(std::string_view race) {
+  std::string text;
+  for (size_t i = 0; i < F::kLapCount; ++i) {
+    const int lap = FieldToInt(race, F::kLap + i * F::kLapWidth, F::kLapWidth);
+    if (lap == 0) break;
+    if (!text.empty()) text += "-";
+    text += FormatTenthsWidth4(lap);
+  }
+  return text;
+}
+
+PageTable* AddResultHeading(PageDoc* doc, std::string_view race) {
+  const bool g1 = RaceGradeByte(race, kResultRaceHeading) == '0';
+  const int32_t lap_row = kLapRow + (g1 ? 1 : 0);
+  PageTable* table =
+      NewPageTable(doc, HeadingFont(), kRows + (g1 ? 1 : 0) + CountCornerLines(race), kColumnChars);
+  if (table == nullptr) return nullptr;
+  SetMeetingCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement);
+  SetRaceTitleCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement,
+                   ResultGradeMarks());
+  SetRaceSummaryCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement);
+  AddResultPaceRow(doc, table, race);
+  SetCourseRecordRows(doc, table, race, kResultCourseRecords, kRecordColumns, kFirstRecordRow, g1);
+  AddLapAndCornerRows(doc, table, race, lap_row);
+  return table;
+}
+
+}  // namespace ruv
