@@ -2,16 +2,12 @@
 // artefact folder, for people to look at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 
 #include "support/gui_app.h"
+#include "support/page_image.h"
 #include "support/sample_race_cards.h"
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
 #include "viewer/engine/qt/qt_colour.h"
-#include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 #include "viewer/engine/race_card_page.h"
 #include "viewer/engine/race_heading_fields.h"
@@ -27,14 +23,8 @@ TEST(RaceCardScreenshot, FullG1Race) {
   const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race));
   ASSERT_NE(doc, nullptr);
 
-  const int width = PageDocWidth(doc.get()), height = PageDocHeight(doc.get());
-  ASSERT_GT(width, 0);
-  ASSERT_GT(height, 0);
-  QImage image(width, height, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QtPageCanvas canvas(painter);
-  RenderPageDoc(canvas, {0, 0, width, height}, {0, 0}, true, doc.get());
-  painter.end();
+  const QImage image = test_support::RenderWholePage(doc.get());
+  ASSERT_FALSE(image.isNull());
   DeletePageFonts();
 
   // The heading's first cell is white on the grey page, 4 pixels in.
@@ -43,9 +33,7 @@ TEST(RaceCardScreenshot, FullG1Race) {
   EXPECT_EQ(FromQColor(QColor(image.pixel(heading.rect.left + 4, heading.rect.top + 4))),
             0xFFFFFFu);
 
-  const QString dir = QString::fromUtf8(RUV_ARTIFACT_DIR) + "/pages";
-  QDir().mkpath(dir);
-  EXPECT_TRUE(image.save(dir + "/race_card.png"));
+  EXPECT_TRUE(test_support::SavePageImage(image, "race_card.png"));
 }
 
 }  // namespace

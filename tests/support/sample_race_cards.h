@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/sample_races.h"
 #include "tools/samples/presets.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/record_span.h"
@@ -20,7 +21,6 @@ class SampleRaceCards {
  public:
   static constexpr size_t kRaceSize = 848;
   static constexpr size_t kRunnerSize = 1000;
-  static constexpr size_t kRaceKeySize = 20;
 
   explicit SampleRaceCards(samples::Preset preset, uint64_t seed = samples::kDefaultSeed) {
     for (const samples::MemberFile& member : samples::BuildSampleMembers(preset, seed)) {
@@ -36,18 +36,14 @@ class SampleRaceCards {
   ruv::RecordSpan RunnersOf(std::string_view race) const {
     const ruv::RecordSpan all = runners();
     for (size_t i = 0; i < all.size(); ++i) {
-      if (all[i].substr(0, kRaceKeySize) == race.substr(0, kRaceKeySize)) return all.subspan(i);
+      if (SameRaceKey(all[i], race)) return all.subspan(i);
     }
     return {};
   }
 
   // The first race whose byte at `offset` is `value`; fails the test when none is.
   std::string_view RaceWith(size_t offset, char value) const {
-    for (size_t i = 0; i < races().size(); ++i) {
-      if (races()[i].size() > offset && races()[i][offset] == value) return races()[i];
-    }
-    ADD_FAILURE() << "no race with '" << value << "' at " << offset;
-    return {};
+    return FirstRaceWith(races(), offset, value);
   }
 
  private:

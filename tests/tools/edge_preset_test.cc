@@ -121,6 +121,8 @@ TEST_F(EdgePreset, OddResultRows) {
       {2, 286, 3, "005", "3/4 length"},
       {6, 286, 3, "02 ", "2 lengths, no fraction"},
       {7, 286, 3, "00 ", "no margin at all"},
+      {1, 25, 2, "  ", "no second horse number"},
+      {4, 432, 4, "    ", "no year of birth"},
   };
   for (const auto& f : fields) {
     EXPECT_EQ(sei2.Bytes(row(f.number), f.offset, f.width), f.bytes) << f.why;
@@ -130,6 +132,10 @@ TEST_F(EdgePreset, OddResultRows) {
   EXPECT_EQ(sei1.Int(8, 288, 9), 1000);
   EXPECT_EQ(sei1.Int(8, 297, 9), 400);
   EXPECT_TRUE(sei1.IsBlank(8, 306, 9 * 5 + 9));
+  EXPECT_EQ(sei1.Bytes(8, 73, 2), "31") << "a jump grade from the second table";
+  EXPECT_EQ(sei1.Text(8, 1473, 80), "６番は３コーナーで落馬。");
+  EXPECT_TRUE(sei1.IsBlank(8, 1553, 80)) << "a blank race note line";
+  EXPECT_FALSE(sei1.IsBlank(8, 1633, 80)) << "a line after the blank one";
 }
 
 TEST_F(EdgePreset, DeadHeatPaysTwoWinsAndThreePlacesOnly) {
@@ -161,6 +167,7 @@ TEST_F(EdgePreset, NoteTexts) {
   EXPECT_FALSE(found[1]) << "the empty race has no note record";
   EXPECT_EQ(texts[8], "ABC【D】EF【G】");
   EXPECT_EQ(texts[9].rfind("【", 0), 0u);
+  EXPECT_NE(texts[9].find("メy"), std::string::npos) << "a trail byte 0x81 before a 0x79";
   size_t marks = 0;
   for (size_t p = texts[10].find("【"); p != std::string::npos; p = texts[10].find("【", p + 1)) {
     ++marks;

@@ -130,6 +130,9 @@ void OddResults(RaceDays& days) {
   for (const auto& [number, finish] : finishes) runner(number).finish = finish;
   Blank(days, Member::kResultRunners, RunnerRecord(days, index, 2), {274, 2});
   runner(7).second_number = 8;          // 7(8)
+  // No second number and no year of birth: nothing to show for either.
+  Blank(days, Member::kResultRunners, RunnerRecord(days, index, 0), result_runner::kSecondNumber);
+  Blank(days, Member::kResultRunners, RunnerRecord(days, index, 3), result_runner::kBirthYear);
   runner(6).result_code = 31;           // 落 in both columns
   runner(2).corners = {45, 0, 32, 31};  // 5 in red, blank, 止, 落
   runner(2).weight_change = "+12";
@@ -150,11 +153,16 @@ void OddResults(RaceDays& days) {
   race.prizes = {1000, 400, 0, 0, 0, 0, 0};
   race.added_money = 0;
   race.note_text = "ABC【D】EF【G】";
+  // Race notes end at the first blank line; the third is never shown.
+  race.notes = {"６番は３コーナーで落馬。", "", "空行の後の行"};
+  // A jump grade marked for the second table, which the result shows as blanks.
+  days.overrides.push_back({Member::kResultRaces, int(index), result_race::kGrade.offset, "31"});
 }
 
 // R10..R12: note texts and the race records.
 void NotesAndLastRace(RaceDays& days) {
-  days.races[9].note_text = "【発走状況】出遅れなし。【その他】異状なし。";
+  // メ is 0x83 0x81: with the "y" after it, the bytes 0x81 0x79 of a "【".
+  days.races[9].note_text = "【発走状況】出遅れなし。【その他】異状なし。メyは区切りでない。";
   std::string many;
   for (int i = 0; i < 130; ++i) many += "【" + std::to_string(i % 10) + "】";
   days.races[10].note_text = many;

@@ -1,0 +1,29 @@
+// Finding races in the members of a generated sample archive, shared by the
+// race card and race result test supports (include as "support/sample_races.h").
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "viewer/engine/record_span.h"
+
+namespace ruv::testing_support {
+
+inline constexpr size_t kSampleRaceKeySize = 20;
+
+// True when both records begin with the same race key.
+inline bool SameRaceKey(std::string_view a, std::string_view b) {
+  return a.substr(0, kSampleRaceKeySize) == b.substr(0, kSampleRaceKeySize);
+}
+
+// The first race whose byte at `offset` is `value`; fails the test when none is.
+inline std::string_view FirstRaceWith(ruv::RecordSpan races, size_t offset, char value) {
+  for (size_t i = 0; i < races.size(); ++i) {
+    if (races[i].size() > offset && races[i][offset] == value) return races[i];
+  }
+  ADD_FAILURE() << "no race with '" << value << "' at " << offset;
+  return {};
+}
+
+}  // namespace ruv::testing_support
