@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "downloader/download_grid.h"
+#include "downloader/download_run.h"
 #include "downloader/picture_strip.h"
 #include "downloader/ruv_navi_form.h"
 
@@ -63,6 +64,7 @@ TfraDownload::TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent)
       grid1CheckBoxClick(item->row(), item->checkState() == Qt::Checked);
     }
   });
+  InstallDownloadRun(*this);
 }
 
 void TfraDownload::CreateButtons(QBoxLayout* layout) {
