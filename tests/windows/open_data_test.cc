@@ -32,17 +32,17 @@ std::vector<Dispatch>& Dispatches() {
   return dispatches;
 }
 
-// An opener that records what it was given and takes the block, as a real
-// opener does.
-void RecordingOpener(CMainFrame& frame, int index, int count, ruv::ArchiveEntry* entries) {
-  ruv::CountedBlock taken = std::move(entries[index].data);
-  Dispatches().push_back(
-      {frame.m_strArchivePath, index, count, entries[index].type, taken.count()});
+// An opener that records what it was given and takes its lead block, as a
+// real opener does.
+void RecordingOpener(CMainFrame& frame, OpenerBlocks& blocks) {
+  ruv::CountedBlock taken = std::move(blocks.blocks[0]);
+  Dispatches().push_back({frame.m_strArchivePath, blocks.leadIndex, blocks.entryCount,
+                          blocks.types[0], taken.count()});
 }
 
 constexpr OpenerRow kOpeners[] = {
-    {ruv::rn3::DATA_DEN1, RecordingOpener},
-    {ruv::rn3::DATA_SEI1, RecordingOpener},
+    {ruv::rn3::DATA_DEN1, RecordingOpener, {{{ruv::rn3::DATA_DEN1}}}},
+    {ruv::rn3::DATA_SEI1, RecordingOpener, {{{ruv::rn3::DATA_SEI1}}}},
 };
 
 const ViewerProfile& RecordingProfile() {

@@ -20,4 +20,9 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font) {
   return QSize(units.width() * baseX / 4, units.height() * baseY / 8);
 }
 
+QRect DialogUnitsToPixels(QRect units, const QFont& font) {
+  const QSize topLeft = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
+  return QRect(QPoint(topLeft.width(), topLeft.height()), DialogUnitsToPixels(units.size(), font));
+}
+
 }  // namespace viewer

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
 namespace viewer {
@@ -12,5 +13,7 @@ namespace viewer {
 QFont DialogFont();
 
 QSize DialogUnitsToPixels(QSize units, const QFont& font);
+// A control's place in a template: position and size converted alike.
+QRect DialogUnitsToPixels(QRect units, const QFont& font);
 
 }  // namespace viewer

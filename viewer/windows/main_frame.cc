@@ -1,7 +1,9 @@
 // CMainFrame: bars, commands, settings, File Open, drops and the caption.
 #include "viewer/windows/main_frame.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +22,7 @@
 
 #include "viewer/windows/child_frame.h"
 #include "viewer/windows/command_ids.h"
+#include "viewer/windows/dispatch_blocks.h"
 #include "viewer/windows/resources.h"
 #include "viewer/windows/settings_store.h"
 #include "viewer/windows/viewer_app.h"
@@ -281,8 +284,6 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 bool CMainFrame::LoadAndDispatch(const QString& path) {
-  // The entries own what was loaded: whatever no window takes is freed when
-  // they go, after the dispatch.
   std::array<ruv::ArchiveEntry, ruv::MAX_ARCHIVE_ENTRIES> entries;
   const int count =
       ruv::LoadDataArchive(*app_.Profile().format, path.toUtf8().toStdString(), entries);
@@ -294,14 +295,26 @@ bool CMainFrame::LoadAndDispatch(const QString& path) {
 }
 
 int CMainFrame::OnOpenData(int count, ruv::ArchiveEntry* entries) {
+  count = std::clamp(count, 0, ruv::MAX_ARCHIVE_ENTRIES);
+  DispatchBlocks blocks(std::span(entries, size_t(count)), app_.Profile().openers);
   for (int i = 0; i < count; ++i) {
-    for (const OpenerRow& row : app_.Profile().openers) {
-      if (entries[i].type != 0 && row.leadType == entries[i].type) {
-        row.open(*this, i, count, entries);
-      }
+    if (const OpenerRow* row = blocks.OpenerOf(i)) {
+      OpenerBlocks taken = blocks.Take(i);
+      row->open(*this, taken);
     }
   }
   return 0;
+}
+
+CChildFrame* CMainFrame::FindChildByKind(int kind) {
+  for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+    auto* child = qobject_cast<CChildFrame*>(window);
+    // A closed window is hidden at once and deleted a little later.
+    if (!child || child->isHidden() || child->m_nKind != kind) continue;
+    mdiArea_->setActiveSubWindow(child);
+    return child;
+  }
+  return nullptr;
 }
 
 int CMainFrame::ShowHorse(const QString& archivePath, const void* horses) {

@@ -56,10 +56,16 @@ class CMainFrame : public QMainWindow {
   // True when the stored placement asks for the window to open maximised.
   bool StartsMaximized() const { return startsMaximized_; }
 
-  // WM_OPENDATA: runs, for each of the `count` entries in order whose type
-  // leads a kind of data window, that kind's opener from the profile. Blocks
-  // no opener takes stay in the entries (their owner frees them). Returns 0.
+  // WM_OPENDATA: runs, for each of the `count` entries in order (ascending
+  // type) whose type leads a kind of data window, that kind's opener from the
+  // profile, with the blocks of its roles (see DispatchBlocks). Each window
+  // an opener makes or finds becomes the active child in turn. Blocks no
+  // window takes are freed before it returns; the entries are left empty.
+  // Returns 0.
   int OnOpenData(int count, ruv::ArchiveEntry* entries);
+  // The open data window of `kind`, made the active child; null when none is
+  // open (a window being closed no longer counts).
+  CChildFrame* FindChildByKind(int kind);
   // WM_SHOWHORSE, sent by a race window: with m_strArchivePath set to
   // `archivePath` for the call, the profile's horse handler gets `horses`
   // (which stays the sender's). Returns the handler's result, 0 without one.

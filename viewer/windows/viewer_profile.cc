@@ -2,6 +2,7 @@
 #include "viewer/windows/viewer_profile.h"
 
 #include "viewer/engine/format_profile.h"
+#include "viewer/windows/vistrel_openers.h"
 
 namespace viewer {
 
@@ -10,8 +11,7 @@ const ViewerProfile& VistrelProfile() {
       .registryKey = QStringLiteral("vantoro\\Vistrel"),
       .resourceFolders = {QStringLiteral(":/vistrel"), QStringLiteral(":/viewer")},
       .format = &ruv::Rn3Profile(),
-      // The data windows add their openers here.
-      .openers = {},
+      .openers = VistrelOpeners(),
   };
   return profile;
 }

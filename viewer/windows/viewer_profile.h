@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "viewer/engine/data_archive.h"
@@ -16,14 +19,50 @@ namespace viewer {
 
 class CMainFrame;
 
-// The opener of one kind of data window (see CMainFrame::OnOpenData): called
-// with the position of its lead entry, the entry count and the entries; it
-// takes (moves out) the blocks it keeps.
-using OpenerFn = void (*)(CMainFrame& mainFrame, int index, int count,
-                          ruv::ArchiveEntry* entries);
+// A set of member types (DataType codes 1 to 31): the members that may fill
+// one block role of an opener.
+class MemberTypes {
+ public:
+  constexpr MemberTypes() = default;
+  constexpr MemberTypes(std::initializer_list<ruv::DataType> types) {
+    for (ruv::DataType type : types) {
+      if (type > 0 && type < 32) mask_ |= uint32_t{1} << type;
+    }
+  }
+  constexpr bool Holds(ruv::DataType type) const {
+    return type > 0 && type < 32 && (mask_ >> type & 1) != 0;
+  }
+  constexpr bool empty() const { return mask_ == 0; }
+
+ private:
+  uint32_t mask_ = 0;
+};
+
+inline constexpr int kMaxOpenerRoles = 4;
+
+// What the dispatch hands one opener: the blocks of its roles, taken out of
+// the archive's entries. The opener moves the blocks its window keeps; what
+// it leaves is freed when the opener returns.
+struct OpenerBlocks {
+  int leadIndex = 0;   // the position of the lead entry
+  int entryCount = 0;  // the number of entries dispatched
+  // The member type that filled each role; 0 where no entry did.
+  std::array<ruv::DataType, kMaxOpenerRoles> types{};
+  // Each role's block; empty where no entry filled it.
+  std::array<ruv::CountedBlock, kMaxOpenerRoles> blocks;
+};
+
+// The opener of one kind of data window (see CMainFrame::OnOpenData): gives
+// the blocks to the open window of its kind, or makes a new window with them.
+using OpenerFn = void (*)(CMainFrame& mainFrame, OpenerBlocks& blocks);
+
+// One row of the opener table: an entry of type `leadType` runs `open`, with
+// role r filled by the last entry, from the lead entry on, whose type is in
+// roles[r] (empty sets are no role).
 struct OpenerRow {
   ruv::DataType leadType;
   OpenerFn open;
+  std::array<MemberTypes, kMaxOpenerRoles> roles;
 };
 
 // The handler of a horse block sent by a race window (WM_SHOWHORSE): the block
@@ -39,7 +78,7 @@ struct ViewerProfile {
   // The archive format: member names, codes and record sizes.
   const ruv::FormatProfile* format = nullptr;
   // One row per lead DataType, looked up in entry order by OnOpenData; a type
-  // without a row opens nothing.
+  // without a row opens nothing. Each window kind adds its rows.
   std::span<const OpenerRow> openers;
   // Null while there is no horse window: WM_SHOWHORSE then does nothing.
   ShowHorseFn showHorse = nullptr;

@@ -1,0 +1,102 @@
+// Race windows opened the way the user opens them: a generated archive (or a
+// bent copy of one) written to the test folder and loaded through File Open
+// of a Vistrel main frame, whose openers are the program's own.
+#pragma once
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+#include "tools/lha/lha_writer.h"
+#include "tools/samples/sample_archive.h"
+#include "viewer/engine/page_dump.h"
+#include "viewer/windows/command_ids.h"
+#include "viewer/windows/page_view.h"
+#include "viewer/windows/race_list_frame.h"
+#include "viewer/windows/race_list_view.h"
+#include "viewer_fixture.h"
+
+namespace viewer::testing {
+
+using Members = std::vector<samples::MemberFile>;
+
+// The raceday preset's members (three courses of twelve races).
+inline const Members& RaceDayMembers() {
+  static const Members members =
+      samples::BuildSampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
+  return members;
+}
+
+// The members of `members` with the given names, in that order.
+inline Members Pick(const Members& members, std::initializer_list<const char*> names) {
+  Members picked;
+  for (const char* name : names) {
+    for (const samples::MemberFile& member : members) {
+      if (member.name == name) picked.push_back(member);
+    }
+  }
+  return picked;
+}
+
+inline std::string& BytesOf(Members& members, const char* name) {
+  for (samples::MemberFile& member : members) {
+    if (member.name == name) return member.bytes;
+  }
+  ADD_FAILURE() << "no member " << name;
+  static std::string none;
+  return none;
+}
+
+class RaceWindowTest : public ViewerTest {
+ protected:
+  QString WriteArchive(const QString& name, const Members& members) {
+    lha::Writer writer;
+    for (const samples::MemberFile& member : members) writer.Add(member.name, member.bytes);
+    const QString path = QDir::toNativeSeparators(dir_.filePath(name));
+    EXPECT_TRUE(writer.WriteFile(path.toStdString()));
+    return path;
+  }
+  // File Open of `path`, answered by the fake dialog.
+  void OpenArchive(const QString& path) {
+    Dialogs().openAnswers = {path};
+    Frame().Action(ID_FILE_OPEN)->trigger();
+  }
+  QString OpenMembers(const QString& name, const Members& members) {
+    const QString path = WriteArchive(name, members);
+    OpenArchive(path);
+    return path;
+  }
+  // The open windows in the order they were made.
+  std::vector<CChildFrame*> Windows() {
+    std::vector<CChildFrame*> windows;
+    for (QMdiSubWindow* window : Frame().MdiClient()->subWindowList(QMdiArea::CreationOrder)) {
+      if (auto* child = qobject_cast<CChildFrame*>(window); child && !child->isHidden()) {
+        windows.push_back(child);
+      }
+    }
+    return windows;
+  }
+  template <typename Frame>
+  Frame* Window() {
+    for (CChildFrame* child : Windows()) {
+      if (auto* frame = qobject_cast<Frame*>(child)) return frame;
+    }
+    return nullptr;
+  }
+  void CloseAllWindows() {
+    for (CChildFrame* child : Windows()) child->close();
+    ProcessEvents();
+  }
+
+  static QTreeWidget* List(CRaceListFrame* frame) { return frame->RaceListView()->List(); }
+  static void Select(CRaceListFrame* frame, int row) {
+    List(frame)->setCurrentItem(List(frame)->topLevelItem(row));
+  }
+  static std::string ShownPage(CRaceListFrame* frame) {
+    return ruv::DumpPageDoc(frame->m_pPageView->Page());
+  }
+};
+
+}  // namespace viewer::testing

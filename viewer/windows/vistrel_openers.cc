@@ -1,0 +1,28 @@
+// Vistrel's opener table.
+#include "viewer/windows/vistrel_openers.h"
+
+#include "viewer/engine/rn3_data_types.h"
+#include "viewer/windows/denma_frame.h"
+#include "viewer/windows/frame_opener.h"
+
+namespace viewer {
+namespace {
+
+using namespace ruv::rn3;
+
+// Rows in ascending lead type; roles in the order of the window's blocks.
+constexpr OpenerRow kOpeners[] = {
+    {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
+};
+
+}  // namespace
+
+std::span<const OpenerRow> VistrelOpeners() { return kOpeners; }
+
+void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CDenmaFrame>(mainFrame, {.races = std::move(blocks.blocks[0]),
+                                         .runners = std::move(blocks.blocks[1]),
+                                         .horses = std::move(blocks.blocks[2])});
+}
+
+}  // namespace viewer
