@@ -28,6 +28,15 @@ std::string ArtifactPath() {
   return std::string(RUV_ARTIFACT_DIR) + "/sample_" + name + ".lzh";
 }
 
+// The loaded bytes of a member type, empty when it did not load.
+std::string LoadedBytes(const ruv::ArchiveEntry (&entries)[ruv::MAX_ARCHIVE_ENTRIES],
+                        ruv::DataType type) {
+  for (const ruv::ArchiveEntry& entry : entries) {
+    if (entry.type == type && entry.data) return std::string(entry.data.bytes(), entry.data.count());
+  }
+  return {};
+}
+
 class LoadedSample : public testing::TestWithParam<Preset> {
  protected:
   void SetUp() override {
@@ -39,14 +48,7 @@ class LoadedSample : public testing::TestWithParam<Preset> {
   }
   void TearDown() override { std::filesystem::remove(path_); }
 
-  // The loaded bytes of a member type, empty when it did not load.
-  std::string Loaded(ruv::DataType type) const {
-    for (const ruv::ArchiveEntry& entry : entries_) {
-      if (entry.type == type && entry.data)
-        return std::string(entry.data.bytes(), entry.data.count());
-    }
-    return {};
-  }
+  std::string Loaded(ruv::DataType type) const { return LoadedBytes(entries_, type); }
 
   std::vector<MemberFile> members_;
   std::string path_;
@@ -55,9 +57,11 @@ class LoadedSample : public testing::TestWithParam<Preset> {
 };
 
 TEST_P(LoadedSample, GivesEveryMemberInTypeOrderByteForByte) {
-  const ruv::DataType types[] = {ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2, ruv::rn3::DATA_SEI1,
-                                 ruv::rn3::DATA_SEI2, ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA,
-                                 ruv::rn3::DATA_TOK1, ruv::rn3::DATA_TOK2, ruv::rn3::DATA_TYO};
+  const ruv::DataType types[] = {
+      ruv::rn3::DATA_KYU,  ruv::rn3::DATA_KIS,  ruv::rn3::DATA_SYU,  ruv::rn3::DATA_KET,
+      ruv::rn3::DATA_KET5, ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2, ruv::rn3::DATA_SEI1,
+      ruv::rn3::DATA_SEI2, ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA,  ruv::rn3::DATA_COM1,
+      ruv::rn3::DATA_TOK1, ruv::rn3::DATA_TOK2, ruv::rn3::DATA_TYO};
   ASSERT_EQ(count_, int(std::size(types)));
   for (size_t i = 0; i < std::size(types); ++i) {
     EXPECT_EQ(entries_[i].type, types[i]);
@@ -116,8 +120,8 @@ TEST(LoadedEdgeSample, KeepsItsBlanksWhereTheyWereWritten) {
   ASSERT_EQ(ruv::LoadDataArchive(ruv::Rn3Profile(), path, entries), samples::kMemberCount);
   std::filesystem::remove(path);
 
-  const std::string den1(entries[0].data.bytes(), entries[0].data.count());
-  const std::string sei2(entries[3].data.bytes(), entries[3].data.count());
+  const std::string den1 = LoadedBytes(entries, ruv::rn3::DATA_DEN1);
+  const std::string sei2 = LoadedBytes(entries, ruv::rn3::DATA_SEI2);
   const MemberView races(den1, testing_view::kDen1), results(sei2, testing_view::kSei2);
   EXPECT_EQ(races.Bytes(1, 337, 2), "00") << "the race without runners";
   // R9 runs eight horses; number 3 has a blank finishing position.

@@ -15,6 +15,8 @@ namespace samples::testing_view {
 
 inline constexpr int kDen1 = 848, kDen2 = 1000, kSei1 = 3200, kSei2 = 600, kSei3 = 1050,
                      kUma = 5166;
+inline constexpr int kKyu = 1248, kKis = 1729, kSyu = 2010, kKet = 839, kKet5 = 4002,
+                     kCom1 = 3010;
 
 class MemberView {
  public:
@@ -54,7 +56,7 @@ class MemberView {
   int size_;
 };
 
-// The six members of a preset, by name.
+// The members of a preset, by name.
 struct Members {
   explicit Members(const std::vector<MemberFile>& files) : files_(files) {}
   const std::string& Of(std::string_view name) const {
@@ -70,6 +72,12 @@ struct Members {
   MemberView sei2() const { return {Of("ruv_sei2.rn3"), kSei2}; }
   MemberView sei3() const { return {Of("ruv_sei3.rn3"), kSei3}; }
   MemberView uma() const { return {Of("ruv_uma.rn3"), kUma}; }
+  MemberView kyu() const { return {Of("ruv_kyu.rn3"), kKyu}; }
+  MemberView kis() const { return {Of("ruv_kis.rn3"), kKis}; }
+  MemberView syu() const { return {Of("ruv_syu.rn3"), kSyu}; }
+  MemberView ket() const { return {Of("ruv_ket.rn3"), kKet}; }
+  MemberView ket5() const { return {Of("ruv_ket5.rn3"), kKet5}; }
+  MemberView com1() const { return {Of("ruv_com1.rn3"), kCom1}; }
 
  private:
   const std::vector<MemberFile>& files_;

@@ -233,6 +233,7 @@ RaceDays EdgeRaceDays(uint64_t seed) {
   OddResults(days);
   NotesAndLastRace(days);
   OddHorses(days);
+  BendSheets(days);
   return days;
 }
 

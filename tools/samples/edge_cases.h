@@ -10,4 +10,7 @@ namespace samples {
 
 RaceDays EdgeRaceDays(uint64_t seed);
 
+// The statistics, pedigree and comment records of the edge preset.
+void BendSheets(RaceDays& days);
+
 }  // namespace samples

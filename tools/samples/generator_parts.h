@@ -45,4 +45,23 @@ std::string WeightChange(Random& random);
 // The finish of a race: order, times, margins, corners, laps, payouts, notes.
 void RunRace(GenerationContext& context, Race& race);
 
+// How busy and how good a jockey, trainer or sire's offspring were in a year.
+struct PeriodShape {
+  int starts = 0;
+  int skill = 0;  // percent of starts won (and as many second and third)
+  bool jumps = false;
+};
+PeriodStats SimulatePeriod(Random& random, const PeriodShape& shape);
+
+// After the races: the statistics sheets of the jockeys and trainers, the
+// sires of the horses and their pedigrees, and the comments on the first
+// three of each race. These draw on a random source of their own, so the
+// race members stay as they are without them.
+void AddPeopleSheets(Random& random, const GeneratorOptions& options, RaceDays& days);
+void AddSiresAndPedigrees(Random& random, const GeneratorOptions& options, RaceDays& days);
+void AddRaceComments(Random& random, const GeneratorOptions& options, RaceDays& days);
+
+// The latest race date of the days: the date the statistics are as of.
+int LastRaceDate(const RaceDays& days);
+
 }  // namespace samples

@@ -5,10 +5,6 @@
 namespace samples {
 namespace {
 
-void PutCounters(RecordBuffer& record, Field first, const Counters& counters) {
-  for (int i = 0; i < 4; ++i) record.Digits(Nth(first, first.width, i), counters[size_t(i)]);
-}
-
 // Rows of four counters, `8` bytes a row.
 template <size_t N>
 void PutCounterRows(RecordBuffer& record, Field first, const std::array<Counters, N>& rows) {

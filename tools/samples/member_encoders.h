@@ -20,6 +20,12 @@ std::string EncodeHorses(const RaceDays& days);         // ruv_uma.rn3
 std::string EncodeTokRaces(const RaceDays& days);       // ruv_tok1.rn3
 std::string EncodeTokHorses(const RaceDays& days);      // ruv_tok2.rn3
 std::string EncodeDirectIndex(const RaceDays& days);    // ruv_tyo.rn3
+std::string EncodeStables(const RaceDays& days);        // ruv_kyu.rn3
+std::string EncodeJockeys(const RaceDays& days);        // ruv_kis.rn3
+std::string EncodeSires(const RaceDays& days);          // ruv_syu.rn3
+std::string EncodePedigrees(const RaceDays& days);      // ruv_ket.rn3
+std::string EncodePedigrees5(const RaceDays& days);     // ruv_ket5.rn3
+std::string EncodeComments(const RaceDays& days);       // ruv_com1.rn3
 
 // Pieces shared by several records.
 void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base = 0);
@@ -32,6 +38,11 @@ void PutWorkout(RecordBuffer& record, int base, const Workout& workout);
 void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout);
 // The race key and the fields that name the race (part of PutRaceHeading).
 void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout& layout);
+// Four placing counters, `first.width` bytes apart.
+void PutCounters(RecordBuffer& record, Field first, const Counters& counters);
+// A period block of the statistics records at `base`.
+void PutPeriod(RecordBuffer& record, int base, const PeriodLayout& layout,
+               const PeriodStats& stats);
 // The number of runners the race's records state.
 int StatedRunners(const Race& race);
 

@@ -27,16 +27,31 @@ constexpr const char* kHorseTails[] = {
     "ライト",     "リーフ",   "ルビー",   "レジェンド", "ロマン",     "ワルツ",   "ウェーブ",
     "フォース"};
 
-constexpr const char* kSurnames[] = {
-    "田中",   "佐藤", "鈴木", "高橋", "伊藤", "渡辺", "山本", "中村", "小林", "加藤",
-    "吉田",   "山田", "松本", "井上", "木村", "清水", "山崎", "池田", "橋本", "石川",
-    "前田",   "藤田", "岡田", "村上", "近藤", "坂本", "遠藤", "青木", "西村", "福田",
-    "太田",   "三浦", "藤井", "岡本", "松田", "中川", "中野", "原田", "小野", "竹内",
-    "長谷川", "北村", "菅原", "武藤", "柴田", "横山", "丸山", "浜中", "荻野", "戸崎"};
-constexpr const char* kGivenNames[] = {
-    "健太", "翔",   "大輔", "雄一", "拓也", "誠",   "勝己", "裕二", "幸四郎", "秀明",
-    "博之", "和生", "友一", "典弘", "将雅", "隼人", "亮",   "一馬", "光",     "浩平",
-    "真一", "達也", "祐介", "康誠", "優",   "智",   "圭太", "修",   "淳",     "泰明"};
+// A word and its reading in katakana, which the name lists index by.
+struct KanaWord {
+  const char* text;
+  const char* kana;
+};
+
+constexpr KanaWord kSurnames[] = {
+    {"田中", "タナカ"}, {"佐藤", "サトウ"}, {"鈴木", "スズキ"}, {"高橋", "タカハシ"}, {"伊藤", "イトウ"}, {"渡辺", "ワタナベ"},
+    {"山本", "ヤマモト"}, {"中村", "ナカムラ"}, {"小林", "コバヤシ"}, {"加藤", "カトウ"}, {"吉田", "ヨシダ"}, {"山田", "ヤマダ"},
+    {"松本", "マツモト"}, {"井上", "イノウエ"}, {"木村", "キムラ"}, {"清水", "シミズ"}, {"山崎", "ヤマザキ"}, {"池田", "イケダ"},
+    {"橋本", "ハシモト"}, {"石川", "イシカワ"}, {"前田", "マエダ"}, {"藤田", "フジタ"}, {"岡田", "オカダ"}, {"村上", "ムラカミ"},
+    {"近藤", "コンドウ"}, {"坂本", "サカモト"}, {"遠藤", "エンドウ"}, {"青木", "アオキ"}, {"西村", "ニシムラ"},
+    {"福田", "フクダ"}, {"太田", "オオタ"}, {"三浦", "ミウラ"}, {"藤井", "フジイ"}, {"岡本", "オカモト"}, {"松田", "マツダ"},
+    {"中川", "ナカガワ"}, {"中野", "ナカノ"}, {"原田", "ハラダ"}, {"小野", "オノ"}, {"竹内", "タケウチ"}, {"長谷川", "ハセガワ"},
+    {"北村", "キタムラ"}, {"菅原", "スガワラ"}, {"武藤", "ムトウ"}, {"柴田", "シバタ"}, {"横山", "ヨコヤマ"},
+    {"丸山", "マルヤマ"}, {"浜中", "ハマナカ"}, {"荻野", "オギノ"}, {"戸崎", "トサキ"}
+};
+constexpr KanaWord kGivenNames[] = {
+    {"健太", "ケンタ"}, {"翔", "ショウ"}, {"大輔", "ダイスケ"}, {"雄一", "ユウイチ"}, {"拓也", "タクヤ"}, {"誠", "マコト"},
+    {"勝己", "カツミ"}, {"裕二", "ユウジ"}, {"幸四郎", "コウシロウ"}, {"秀明", "ヒデアキ"}, {"博之", "ヒロユキ"},
+    {"和生", "カズオ"}, {"友一", "ユウイチ"}, {"典弘", "ノリヒロ"}, {"将雅", "マサミ"}, {"隼人", "ハヤト"}, {"亮", "リョウ"},
+    {"一馬", "カズマ"}, {"光", "ヒカル"}, {"浩平", "コウヘイ"}, {"真一", "シンイチ"}, {"達也", "タツヤ"}, {"祐介", "ユウスケ"},
+    {"康誠", "ヤスナリ"}, {"優", "ユウ"}, {"智", "サトシ"}, {"圭太", "ケイタ"}, {"修", "オサム"}, {"淳", "ジュン"},
+    {"泰明", "ヤスアキ"}
+};
 
 constexpr const char* kCompanyWords[] = {"ミナト", "アオバ",   "ヒノデ", "ツバサ", "カエデ",
                                          "サクヤ", "ホシゾラ", "アサヒ", "ミドリ", "ハヤテ"};
@@ -77,38 +92,39 @@ std::string HorseName(Random& random) {
 }
 
 PersonName MakePersonName(Random& random) {
-  const std::string surname = random.Pick(kSurnames);
-  const std::string given = random.Pick(kGivenNames);
-  std::string short_form = surname;
+  const KanaWord& surname = random.Pick(kSurnames);
+  const KanaWord& given = random.Pick(kGivenNames);
+  const std::string given_text = given.text;
+  std::string short_form = surname.text;
   // The short form is the surname and as much of the given name as fits in four.
-  for (size_t i = 0; i < given.size() && CharacterCount(short_form) < 4; i += 3) {
-    short_form += given.substr(i, 3);
+  for (size_t i = 0; i < given_text.size() && CharacterCount(short_form) < 4; i += 3) {
+    short_form += given_text.substr(i, 3);
   }
-  return {surname + "\u3000" + given, short_form};
+  return {std::string(surname.text) + "\u3000" + given_text, short_form,
+          std::string(surname.kana) + "\u3000" + given.kana};
 }
 
 PersonName MakeOwnerName(Random& random) {
   switch (random.Below(3)) {
     case 0: {
       const std::string word = random.Pick(kCompanyWords);
-      return {"株式会社" + word + "ホースクラブ", word + "ＨＣ"};
+      return {"株式会社" + word + "ホースクラブ", word + "ＨＣ", ""};
     }
     case 1: {
       const std::string word = random.Pick(kCompanyWords);
-      return {"（有）" + word + "レーシング", word + "レーシング"};
+      return {"（有）" + word + "レーシング", word + "レーシング", ""};
     }
     default: {
-      const PersonName person = MakePersonName(random);
-      return {person.full, person.short_form};
+      return MakePersonName(random);
     }
   }
 }
 
 PersonName MakeBreederName(Random& random) {
   const std::string place = random.Pick(kFarmPlaces);
-  const std::string surname = random.Pick(kSurnames);
+  const KanaWord& surname = random.Pick(kSurnames);
   const std::string farm = random.Pick(kFarmWords);
-  return {place + " " + surname + farm, surname + farm};
+  return {place + " " + surname.text + farm, surname.text + farm, ""};
 }
 
 RaceTitle SpecialRace(Random& random) {

@@ -13,6 +13,7 @@ namespace samples {
 struct PersonName {
   std::string full;        // "田中 健太"
   std::string short_form;  // "田中健", at most four characters
+  std::string kana;        // "タナカ　ケンタ"; empty for companies and farms
 };
 
 struct RaceTitle {

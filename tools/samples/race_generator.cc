@@ -15,12 +15,19 @@ constexpr int kJockeyCount = 90;
 constexpr int kTrainerCount = 120;
 constexpr int kFirstJockeyCode = 1001;
 constexpr int kFirstTrainerCode = 1101;
+// Seeds the statistics, pedigrees and comments apart from the races.
+constexpr uint64_t kSheetSeedMix = 0x9E3779B97F4A7C15ULL;
 
 std::vector<Person> People(Random& random, int count, int first_code) {
   std::vector<Person> people;
   for (int i = 0; i < count; ++i) {
     const PersonName name = MakePersonName(random);
-    people.push_back({name.full, name.short_form, first_code + i});
+    Person person;
+    person.name = name.full;
+    person.short_name = name.short_form;
+    person.code = first_code + i;
+    person.kana = name.kana;
+    people.push_back(std::move(person));
   }
   return people;
 }
@@ -139,6 +146,10 @@ RaceDays GenerateRaceDays(const std::vector<DayPlan>& plans, const GeneratorOpti
       }
     }
   }
+  Random sheets(seed ^ kSheetSeedMix);
+  AddPeopleSheets(sheets, options, days);
+  AddSiresAndPedigrees(sheets, options, days);
+  AddRaceComments(sheets, options, days);
   return days;
 }
 

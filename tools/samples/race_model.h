@@ -56,10 +56,76 @@ struct CourseRecord {
   int place = 0;
 };
 
+// The placings of one year of a jockey, a trainer or a sire's offspring,
+// counted by every way the statistics sheets split them. Prize money is in
+// thousands of yen.
+struct PeriodStats {
+  Counters flat{}, jumps{}, local{};
+  std::array<int64_t, 4> prizes{};  // flat main, flat added, jumps main, jumps added
+  Counters styles{};                // 1st and 2nd places by running style
+  std::array<Counters, 5> courses{};  // turf right, turf left, dirt right, dirt left, straight
+  std::array<Counters, 3> ages{};      // 3, 4, 5 and older (sires)
+  std::array<Counters, 3> surfaces{};  // flat turf, flat dirt, jumps (sires)
+  std::array<Counters, 12> going{};    // turf, dirt, jumps; good to heavy
+  std::array<Counters, 8> turf_distance{}, dirt_distance{};
+  std::array<Counters, 10> racecourses{};  // by place code
+};
+
 struct Person {
   std::string name;        // full name
   std::string short_name;  // up to four characters
   int code = 0;
+
+  // The statistics sheet, filled once the race days are made.
+  std::string kana;  // reading, the name lists' sort and index key
+  int birth_date = 0;
+  int licence_year = 0;  // 0 = none
+  char region = ' ';     // '1' west, '2' east, other invited
+  char centre = ' ';     // '1' Ritto, '2' Miho south, '3' Miho north
+  char mark = '0';
+  char licence_kind = ' ';  // jockeys: '0' none, '1' flat and jumps, '2' flat, '3' jumps
+  char allowance = ' ';     // jockeys: '1'..'3' kilograms
+  int stable = -1;          // jockeys: index into RaceDays::trainers, -1 free-lance
+  bool has_stable = true;   // false: the stable field is blank (invited riders)
+  int update_date = 0;
+  Counters career_flat{}, career_jumps{};
+  std::array<PeriodStats, 2> periods{};  // this year, last year
+};
+
+// A sire of the horses that run, with its offspring's statistics.
+struct Sire {
+  std::string id;  // 7 digits
+  std::string name;
+  int birth_year = 0;
+  int coat = 0;
+  int birthplace = 0;
+  char origin = '1';  // '3' or '5': imported
+  std::string sire, dam;
+  std::array<char, 3> aptitude{' ', ' ', ' '};  // distance, dirt, heavy going
+  int death_year = 0;
+  int figures_date = 0;
+  std::array<PeriodStats, 2> periods{};
+};
+
+// One ancestor in a pedigree chart.
+struct Ancestor {
+  std::string name;
+  std::string second_name;  // the name abroad, for imported horses
+  int year = 0;
+  int coat = 0;
+  char origin = '1';  // '3' or '5': imported
+  std::string note;   // a short mark, one character
+};
+// Cells by index: the sire and dam, then each generation's sires and dams
+// (cells 2c + 2 and 2c + 3 are the parents of cell c).
+inline constexpr int kPedigreeCells = 62;
+inline constexpr int kThreeGenerationCells = 14;
+
+// The service's comments on one runner of a race.
+struct RaceComment {
+  int race = 0;    // index into RaceDays::races
+  int runner = 0;  // index into the race's runners
+  std::string comment, next_race_memo, talk;
 };
 
 struct PastRace {
@@ -124,6 +190,7 @@ struct Horse {
   std::array<Counters, 12> going{};
   std::array<Counters, 8> turf_distance{}, dirt_distance{};
   std::vector<PastRace> past;  // newest first, at most 5
+  std::vector<Ancestor> ancestors;  // kPedigreeCells, by cell; empty until filled
 };
 
 // One runner of a race: its race card side and its result side.
@@ -237,17 +304,23 @@ struct Race {
 
 // The members, in archive order.
 enum class Member {
+  kStables,
+  kJockeys,
+  kSires,
+  kPedigrees,
+  kPedigrees5,
   kDenmaRaces,
   kDenmaRunners,
   kResultRaces,
   kResultRunners,
   kResultNotes,
   kHorses,
+  kComments,
   kTokRaces,
   kTokHorses,
   kDirectIndex,
 };
-inline constexpr int kMemberCount = 9;
+inline constexpr int kMemberCount = 15;
 
 // Bytes written over a field after the records are made: for the fixture
 // values the model does not express, such as a blank in a digit field or an
@@ -264,6 +337,8 @@ struct RaceDays {
   std::vector<Horse> horses;
   std::vector<Person> jockeys;
   std::vector<Person> trainers;
+  std::vector<Sire> sires;  // one per sire name of the horses
+  std::vector<RaceComment> comments;
   std::vector<Override> overrides;
 };
 

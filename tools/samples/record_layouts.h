@@ -391,6 +391,141 @@ inline constexpr RaceTitleLayout kTokTitle{
     tok_race::kAgeRow,        tok_race::kConditionKind, tok_race::kClass,
     tok_race::kCourse,        tok_race::kDistance,      tok_race::kRunners};
 
+// ruv_kis.rn3 and ruv_kyu.rn3: one record per jockey and per trainer.
+namespace person {
+inline constexpr Field kCode{0, 5};
+inline constexpr Field kName{5, 32};
+inline constexpr Field kKana{45, 48};
+inline constexpr Field kBirthYear{93, 4};
+inline constexpr Field kBirthMonth{97, 2};
+inline constexpr Field kBirthDay{99, 2};
+inline constexpr Field kLicenceYear{101, 4};
+inline constexpr Field kRegion{105, 1};
+}  // namespace person
+
+namespace jockey {
+inline constexpr int kSize = 1729;
+inline constexpr Field kLicenceKind{108, 1};
+inline constexpr Field kAllowance{109, 1};
+inline constexpr Field kStableCode{110, 5};
+inline constexpr Field kStableName{147, 8};
+inline constexpr Field kStablePlace{155, 2};
+inline constexpr Field kCentre{157, 1};
+inline constexpr Field kMark{158, 1};
+inline constexpr Field kUpdateDate{159, 8};
+inline constexpr Field kCareerFlat{207, 5};  // four counters, 5 bytes apart
+inline constexpr Field kCareerJumps{227, 5};
+inline constexpr int kPeriod = 247;  // this year, then last year
+inline constexpr int kPeriodSize = 740;
+}  // namespace jockey
+
+namespace trainer {
+inline constexpr int kSize = 1248;
+inline constexpr Field kPlace{106, 2};
+inline constexpr Field kCentre{108, 1};
+inline constexpr Field kMark{109, 1};
+inline constexpr Field kUpdateDate{110, 8};
+inline constexpr Field kCareerFlat{158, 5};
+inline constexpr Field kCareerJumps{178, 5};
+inline constexpr int kPeriod = 198;
+inline constexpr int kPeriodSize = 524;
+}  // namespace trainer
+
+// Where the counter rows of a period block lie: the first counter of each
+// group of rows; rows of four counters follow one another. Width 0: the
+// block has no such group.
+struct PeriodLayout {
+  Field flat, jumps, local, styles, courses, ages, surfaces, going;
+  Field turf_distance, dirt_distance, racecourses;
+  Field prizes[4];  // flat main, flat added, jumps main, jumps added
+};
+
+inline constexpr PeriodLayout kJockeyPeriod{
+    {0, 3},   {12, 3},  {24, 3},  {62, 3},  {74, 3},
+    {0, 0},   {0, 0},   {134, 3}, {278, 3}, {374, 3},
+    {470, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
+inline constexpr PeriodLayout kTrainerPeriod{
+    {0, 3},   {12, 3},  {24, 3},  {0, 0},   {0, 0},
+    {0, 0},   {0, 0},   {0, 0},   {62, 3},  {158, 3},
+    {254, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
+inline constexpr PeriodLayout kSirePeriod{
+    {0, 0},  {0, 0},   {0, 0},   {48, 4},  {0, 0},
+    {0, 4},  {64, 4},  {112, 4}, {304, 4}, {432, 4},
+    {0, 0},  {{0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+
+// ruv_syu.rn3: one record per sire.
+namespace sire {
+inline constexpr int kSize = 2010;
+inline constexpr Field kId{0, 7};
+inline constexpr Field kName{7, 34};
+inline constexpr Field kBirthYear{41, 4};
+inline constexpr Field kCoat{45, 2};
+inline constexpr Field kBirthplace{47, 3};
+inline constexpr Field kOrigin{50, 1};
+inline constexpr Field kSire{58, 34};
+inline constexpr Field kDam{99, 34};
+inline constexpr Field kAptitude{133, 1};  // three, 1 byte apart
+inline constexpr Field kDeathYear{136, 4};
+inline constexpr Field kFiguresDate{480, 8};
+inline constexpr int kPeriod = 488;
+inline constexpr int kPeriodSize = 760;
+}  // namespace sire
+
+// ruv_ket.rn3: one three-generation pedigree per horse.
+namespace pedigree {
+inline constexpr int kSize = 839;
+inline constexpr Field kId{0, 7};
+inline constexpr Field kName{7, 30};
+inline constexpr int kParent = 37;  // sire and dam, 84 bytes apart
+inline constexpr int kParentSize = 84;
+inline constexpr Field kParentOrigin{0, 1};  // within a parent block
+inline constexpr Field kParentName{8, 34};
+inline constexpr Field kParentSecondName{42, 34};
+inline constexpr Field kParentYear{76, 4};
+inline constexpr Field kParentCoat{80, 2};
+inline constexpr int kAncestor = 205;  // cells 2..13, 42 bytes apart
+inline constexpr int kAncestorSize = 42;
+inline constexpr Field kAncestorOrigin{0, 1};
+inline constexpr Field kAncestorName{8, 34};
+}  // namespace pedigree
+
+// ruv_ket5.rn3: one five-generation pedigree per horse.
+namespace pedigree5 {
+inline constexpr int kSize = 4002;
+inline constexpr Field kId{0, 7};
+inline constexpr Field kName{7, 37};
+inline constexpr Field kSex{44, 3};
+inline constexpr Field kMark{47, 3};
+inline constexpr int kNear = 57;  // cells 0..13, 98 bytes apart
+inline constexpr int kNearSize = 98;
+inline constexpr Field kNearName{0, 40};
+inline constexpr Field kNearSecondName{40, 40};
+inline constexpr Field kNearYear{80, 4};
+inline constexpr Field kNearCoat{84, 2};
+inline constexpr Field kNearNote{88, 3};
+inline constexpr int kFar = 1429;  // cells 14..61, 50 bytes apart
+inline constexpr int kFarSize = 50;
+inline constexpr Field kFarName{0, 40};
+inline constexpr Field kFarNote{40, 3};
+}  // namespace pedigree5
+
+// ruv_com1.rn3: the comments on a runner, keyed by its race.
+namespace comment {
+inline constexpr int kSize = 3010;
+inline constexpr Field kHorseName{27, 18};
+inline constexpr Field kRaceName{45, 18};
+inline constexpr Field kRunners{67, 2};
+inline constexpr Field kFrame{69, 1};
+inline constexpr Field kNumber{70, 2};
+inline constexpr Field kFinish{72, 2};
+inline constexpr Field kResultCode{74, 2};
+inline constexpr Field kPopularity{76, 2};
+inline constexpr Field kJockey{83, 8};
+inline constexpr Field kComment{91, 960};
+inline constexpr Field kNextRaceMemo{1051, 960};
+inline constexpr Field kTalk{2011, 960};
+}  // namespace comment
+
 // The race heading fields, which the race card and the result records keep in
 // the same order at offsets of their own.
 struct RaceHeadingLayout {

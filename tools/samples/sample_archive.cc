@@ -16,12 +16,18 @@ struct MemberInfo {
 };
 
 constexpr MemberInfo kMembers[kMemberCount] = {
+    {"ruv_kyu.rn3", trainer::kSize, EncodeStables},
+    {"ruv_kis.rn3", jockey::kSize, EncodeJockeys},
+    {"ruv_syu.rn3", sire::kSize, EncodeSires},
+    {"ruv_ket.rn3", pedigree::kSize, EncodePedigrees},
+    {"ruv_ket5.rn3", pedigree5::kSize, EncodePedigrees5},
     {"ruv_den1.rn3", denma_race::kSize, EncodeDenmaRaces},
     {"ruv_den2.rn3", denma_runner::kSize, EncodeDenmaRunners},
     {"ruv_sei1.rn3", result_race::kSize, EncodeResultRaces},
     {"ruv_sei2.rn3", result_runner::kSize, EncodeResultRunners},
     {"ruv_sei3.rn3", result_note::kSize, EncodeResultNotes},
     {"ruv_uma.rn3", horse::kSize, EncodeHorses},
+    {"ruv_com1.rn3", comment::kSize, EncodeComments},
     {"ruv_tok1.rn3", tok_race::kSize, EncodeTokRaces},
     {"ruv_tok2.rn3", tok_horse::kSize, EncodeTokHorses},
     {"ruv_tyo.rn3", dci::kSize, EncodeDirectIndex},

@@ -2,12 +2,18 @@
 // the LHA archive that holds them. Everything is deterministic: a preset and
 // a seed give the same bytes on every machine.
 //
-//   lha archive = ruv_den1.rn3  race cards, one record per race
+//   lha archive = ruv_kyu.rn3   trainers' statistics, one record per trainer
+//                 ruv_kis.rn3   jockeys' statistics, one record per jockey
+//                 ruv_syu.rn3   sires of the horses that run, their offspring's statistics
+//                 ruv_ket.rn3   three-generation pedigrees of the horses that run
+//                 ruv_ket5.rn3  five-generation pedigrees of the same horses
+//                 ruv_den1.rn3  race cards, one record per race
 //                 ruv_den2.rn3  their runners
 //                 ruv_sei1.rn3  results, one record per race
 //                 ruv_sei2.rn3  their runners
 //                 ruv_sei3.rn3  result notes of the races that have one
 //                 ruv_uma.rn3   the horses that run
+//                 ruv_com1.rn3  comments on the first three of each race
 //                 ruv_tok1.rn3  special registrations, one record per race
 //                 ruv_tok2.rn3  the horses registered for them
 //                 ruv_tyo.rn3   the direct index, one entry per runner

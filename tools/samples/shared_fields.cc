@@ -1,6 +1,7 @@
 // The parts of the records that several members share: the race key, the
 // runner's card, the workout entry and the race heading.
 #include <cstdio>
+#include <span>
 
 #include "tools/samples/member_encoders.h"
 
@@ -130,6 +131,35 @@ std::string EveryRunner(const RaceDays& days, RunnerRecordWriter write) {
     }
   }
   return bytes;
+}
+
+void PutCounters(RecordBuffer& record, Field first, const Counters& counters) {
+  for (int i = 0; i < 4; ++i) record.Digits(Nth(first, first.width, i), counters[size_t(i)]);
+}
+
+void PutPeriod(RecordBuffer& record, int base, const PeriodLayout& layout,
+               const PeriodStats& stats) {
+  // Rows of four counters, each row right after the one before.
+  auto rows = [&](Field first, std::span<const Counters> counters) {
+    if (first.width == 0) return;
+    for (size_t r = 0; r < counters.size(); ++r) {
+      PutCounters(record, Within(base, Nth(first, 4 * first.width, int(r))), counters[r]);
+    }
+  };
+  rows(layout.flat, {&stats.flat, 1});
+  rows(layout.jumps, {&stats.jumps, 1});
+  rows(layout.local, {&stats.local, 1});
+  rows(layout.styles, {&stats.styles, 1});
+  rows(layout.courses, stats.courses);
+  rows(layout.ages, stats.ages);
+  rows(layout.surfaces, stats.surfaces);
+  rows(layout.going, stats.going);
+  rows(layout.turf_distance, stats.turf_distance);
+  rows(layout.dirt_distance, stats.dirt_distance);
+  rows(layout.racecourses, stats.racecourses);
+  for (size_t i = 0; i < stats.prizes.size(); ++i) {
+    if (layout.prizes[i].width > 0) record.Digits(Within(base, layout.prizes[i]), stats.prizes[i]);
+  }
 }
 
 }  // namespace samples
