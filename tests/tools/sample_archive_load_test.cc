@@ -32,7 +32,8 @@ std::string ArtifactPath() {
 std::string LoadedBytes(const ruv::ArchiveEntry (&entries)[ruv::MAX_ARCHIVE_ENTRIES],
                         ruv::DataType type) {
   for (const ruv::ArchiveEntry& entry : entries) {
-    if (entry.type == type && entry.data) return std::string(entry.data.bytes(), entry.data.count());
+    if (entry.type == type && entry.data)
+      return std::string(entry.data.bytes(), entry.data.count());
   }
   return {};
 }
@@ -60,8 +61,9 @@ TEST_P(LoadedSample, GivesEveryMemberInTypeOrderByteForByte) {
   const ruv::DataType types[] = {
       ruv::rn3::DATA_KYU,  ruv::rn3::DATA_KIS,  ruv::rn3::DATA_SYU,  ruv::rn3::DATA_KET,
       ruv::rn3::DATA_KET5, ruv::rn3::DATA_DEN1, ruv::rn3::DATA_DEN2, ruv::rn3::DATA_SEI1,
-      ruv::rn3::DATA_SEI2, ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA,  ruv::rn3::DATA_COM1,
-      ruv::rn3::DATA_TOK1, ruv::rn3::DATA_TOK2, ruv::rn3::DATA_TYO};
+      ruv::rn3::DATA_SEI2, ruv::rn3::DATA_SEI3, ruv::rn3::DATA_UMA,  ruv::rn3::DATA_ODS,
+      ruv::rn3::DATA_ODS2, ruv::rn3::DATA_KOD,  ruv::rn3::DATA_KOD2, ruv::rn3::DATA_KOD3,
+      ruv::rn3::DATA_COM1, ruv::rn3::DATA_TOK1, ruv::rn3::DATA_TOK2, ruv::rn3::DATA_TYO};
   ASSERT_EQ(count_, int(std::size(types)));
   for (size_t i = 0; i < std::size(types); ++i) {
     EXPECT_EQ(entries_[i].type, types[i]);

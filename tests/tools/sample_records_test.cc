@@ -47,11 +47,13 @@ class EveryPreset : public testing::TestWithParam<Preset> {};
 TEST_P(EveryPreset, HasEveryMemberOfWholeRecordsInArchiveOrder) {
   const std::vector<MemberFile> files = BuildSampleMembers(GetParam(), kSeed);
   const std::pair<const char*, size_t> expected[] = {
-      {"ruv_kyu.rn3", 1248},  {"ruv_kis.rn3", 1729},  {"ruv_syu.rn3", 2010},
-      {"ruv_ket.rn3", 839},   {"ruv_ket5.rn3", 4002}, {"ruv_den1.rn3", 848},
-      {"ruv_den2.rn3", 1000}, {"ruv_sei1.rn3", 3200}, {"ruv_sei2.rn3", 600},
-      {"ruv_sei3.rn3", 1050}, {"ruv_uma.rn3", 5166},  {"ruv_com1.rn3", 3010},
-      {"ruv_tok1.rn3", 2002}, {"ruv_tok2.rn3", 743},  {"ruv_tyo.rn3", 256}};
+      {"ruv_kyu.rn3", 1248},   {"ruv_kis.rn3", 1729},  {"ruv_syu.rn3", 2010},
+      {"ruv_ket.rn3", 839},    {"ruv_ket5.rn3", 4002}, {"ruv_den1.rn3", 848},
+      {"ruv_den2.rn3", 1000},  {"ruv_sei1.rn3", 3200}, {"ruv_sei2.rn3", 600},
+      {"ruv_sei3.rn3", 1050},  {"ruv_uma.rn3", 5166},  {"ruv_ods.rn3", 1504},
+      {"ruv_ods2.rn3", 9043},  {"ruv_kod.rn3", 1504},  {"ruv_kod2.rn3", 9043},
+      {"ruv_kod3.rn3", 49123}, {"ruv_com1.rn3", 3010}, {"ruv_tok1.rn3", 2002},
+      {"ruv_tok2.rn3", 743},   {"ruv_tyo.rn3", 256}};
   ASSERT_EQ(files.size(), std::size(expected));
   for (size_t i = 0; i < files.size(); ++i) {
     EXPECT_EQ(files[i].name, expected[i].first);

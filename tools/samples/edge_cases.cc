@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "tools/samples/odds_layouts.h"
 #include "tools/samples/race_generator.h"
 #include "tools/samples/record_layouts.h"
 
@@ -129,7 +130,7 @@ void OddResults(RaceDays& days) {
   const int finishes[][2] = {{5, 2}, {3, 99}, {8, 1}, {1, 0}, {2, 3}, {4, 4}, {6, 5}, {7, 6}};
   for (const auto& [number, finish] : finishes) runner(number).finish = finish;
   Blank(days, Member::kResultRunners, RunnerRecord(days, index, 2), {274, 2});
-  runner(7).second_number = 8;          // 7(8)
+  runner(7).second_number = 8;  // 7(8)
   // No second number and no year of birth: nothing to show for either.
   Blank(days, Member::kResultRunners, RunnerRecord(days, index, 0), result_runner::kSecondNumber);
   Blank(days, Member::kResultRunners, RunnerRecord(days, index, 3), result_runner::kBirthYear);
@@ -219,6 +220,33 @@ void OddHorses(RaceDays& days) {
       {Member::kDenmaRunners, RunnerRecord(days, 0, 5), denma_runner::kHorseId.offset, "9999999"});
 }
 
+// The record of race `race` in a member with a record for the races that
+// `has` says have one.
+int RecordOfRace(const RaceDays& days, size_t race, bool Race::*has) {
+  int record = 0;
+  for (size_t i = 0; i < race; ++i) record += days.races[i].*has ? 1 : 0;
+  return record;
+}
+
+// R5..R7: odds the odds pages show in their own way, and races without the
+// second or the third odds record.
+void OddOdds(RaceDays& days) {
+  const size_t r5 = 4;
+  const auto put = [&](Member member, int record, Field field, const char* bytes) {
+    days.overrides.push_back({member, record, field.offset, bytes});
+  };
+  put(Member::kFinalOdds, int(r5), odds_race::kWin.Entry(0), "00035");  // 3.5
+  put(Member::kFinalOdds, int(r5), odds_race::kWin.Entry(1), "*****");  // ※
+  put(Member::kFinalOdds, int(r5), odds_race::kWin.Entry(2), "00000");  // nothing
+  put(Member::kForecastOdds, int(r5), odds_race::kWin.Entry(3), "*0000");
+  const int second = RecordOfRace(days, r5, &Race::has_second_odds);
+  put(Member::kFinalOdds2, second, odds_second::kPlace.Entry(0), "012018");  // 1.2-1.8
+  put(Member::kFinalOdds2, second, odds_second::kPlace.Entry(1), "000018");  // nothing
+  put(Member::kFinalOdds2, second, odds_second::kWide.Entry(0), "*****00023");
+  days.races[5].has_second_odds = false;  // R6: trifecta odds without trio odds
+  days.races[6].has_third_odds = false;   // R7: trio odds without trifecta odds
+}
+
 }  // namespace
 
 RaceDays EdgeRaceDays(uint64_t seed) {
@@ -234,6 +262,7 @@ RaceDays EdgeRaceDays(uint64_t seed) {
   NotesAndLastRace(days);
   OddHorses(days);
   BendSheets(days);
+  OddOdds(days);
   return days;
 }
 

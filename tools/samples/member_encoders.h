@@ -17,6 +17,11 @@ std::string EncodeResultRaces(const RaceDays& days);    // ruv_sei1.rn3
 std::string EncodeResultRunners(const RaceDays& days);  // ruv_sei2.rn3
 std::string EncodeResultNotes(const RaceDays& days);    // ruv_sei3.rn3
 std::string EncodeHorses(const RaceDays& days);         // ruv_uma.rn3
+std::string EncodeForecastOdds(const RaceDays& days);   // ruv_ods.rn3
+std::string EncodeForecastOdds2(const RaceDays& days);  // ruv_ods2.rn3
+std::string EncodeFinalOdds(const RaceDays& days);      // ruv_kod.rn3
+std::string EncodeFinalOdds2(const RaceDays& days);     // ruv_kod2.rn3
+std::string EncodeFinalOdds3(const RaceDays& days);     // ruv_kod3.rn3
 std::string EncodeTokRaces(const RaceDays& days);       // ruv_tok1.rn3
 std::string EncodeTokHorses(const RaceDays& days);      // ruv_tok2.rn3
 std::string EncodeDirectIndex(const RaceDays& days);    // ruv_tyo.rn3

@@ -300,6 +300,10 @@ struct Race {
   std::string update_time;
   std::optional<std::string> note_text;  // the ruv_sei3 record, when the race has one
   std::string note_update_time;
+  // Odds: whether the race has a second (ruv_ods2, ruv_kod2) and a third
+  // (ruv_kod3) odds record besides its main one.
+  bool has_second_odds = true;
+  bool has_third_odds = true;
 };
 
 // The members, in archive order.
@@ -315,12 +319,17 @@ enum class Member {
   kResultRunners,
   kResultNotes,
   kHorses,
+  kForecastOdds,
+  kForecastOdds2,
+  kFinalOdds,
+  kFinalOdds2,
+  kFinalOdds3,
   kComments,
   kTokRaces,
   kTokHorses,
   kDirectIndex,
 };
-inline constexpr int kMemberCount = 15;
+inline constexpr int kMemberCount = 20;
 
 // Bytes written over a field after the records are made: for the fixture
 // values the model does not express, such as a blank in a digit field or an

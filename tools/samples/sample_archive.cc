@@ -5,6 +5,7 @@
 
 #include "tools/lha/lha_writer.h"
 #include "tools/samples/member_encoders.h"
+#include "tools/samples/odds_layouts.h"
 
 namespace samples {
 namespace {
@@ -27,6 +28,11 @@ constexpr MemberInfo kMembers[kMemberCount] = {
     {"ruv_sei2.rn3", result_runner::kSize, EncodeResultRunners},
     {"ruv_sei3.rn3", result_note::kSize, EncodeResultNotes},
     {"ruv_uma.rn3", horse::kSize, EncodeHorses},
+    {"ruv_ods.rn3", odds_race::kSize, EncodeForecastOdds},
+    {"ruv_ods2.rn3", odds_second::kSize, EncodeForecastOdds2},
+    {"ruv_kod.rn3", odds_race::kSize, EncodeFinalOdds},
+    {"ruv_kod2.rn3", odds_second::kSize, EncodeFinalOdds2},
+    {"ruv_kod3.rn3", odds_third::kSize, EncodeFinalOdds3},
     {"ruv_com1.rn3", comment::kSize, EncodeComments},
     {"ruv_tok1.rn3", tok_race::kSize, EncodeTokRaces},
     {"ruv_tok2.rn3", tok_horse::kSize, EncodeTokHorses},
