@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "support/page_items.h"
 #include "tests/engine/cp932_literal.h"
+#include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
 #include "viewer/engine/frame_colours.h"
 #include "viewer/engine/page_colours.h"
@@ -18,11 +18,11 @@
 namespace ruv {
 namespace {
 
+using engine_test::CellText;
 using engine_test::Cp932;
 using engine_test::ExactBuffer;
+using engine_test::PageTables;
 using engine_test::RecordBuilder;
-using test_support::PageTables;
-using test_support::SetCellText;
 
 constexpr size_t kOddsSize = 1504, kOdds2Size = 9043, kOdds3Size = 49123;
 
@@ -49,7 +49,7 @@ size_t Trifecta(int entry) { return 161 + 10 * size_t(entry); }
 
 // Grid cell of runner r's (1-based) block, bet row 0..5, runner c's column.
 std::string GridText(const PageTable& grid, int r, int bet, int c) {
-  return SetCellText(grid, 6 * (r - 1) + 1 + bet, c + 2);
+  return CellText(grid, 6 * (r - 1) + 1 + bet, c + 2);
 }
 enum { kWin, kPlace, kBracket, kQuinella, kWide, kExacta };
 
@@ -69,11 +69,11 @@ TEST(OddsPage, HeadingCells) {
   const PageTable& heading = *PageTables(*doc).at(0);
   EXPECT_EQ(heading.rows, 2);
   EXPECT_EQ(heading.col_chars, (std::vector<int32_t>{16, 66}));
-  EXPECT_EQ(SetCellText(heading, 0, 0), Cp932("５回中山８日目11Ｒ"));
-  EXPECT_EQ(SetCellText(heading, 0, 1), Cp932("第69回 有馬記念(Ｇ２)"));
+  EXPECT_EQ(CellText(heading, 0, 0), Cp932("５回中山８日目11Ｒ"));
+  EXPECT_EQ(CellText(heading, 0, 1), Cp932("第69回 有馬記念(Ｇ２)"));
   // No course part: the conditions and the runner count two blanks apart
   // beyond the conditions' own separators.
-  EXPECT_EQ(SetCellText(heading, 1, 0), Cp932("2024年12月22日 サラ３歳以上オープン     12頭"));
+  EXPECT_EQ(CellText(heading, 1, 0), Cp932("2024年12月22日 サラ３歳以上オープン     12頭"));
   EXPECT_EQ(heading.Cell(1, 0).rect.right, heading.Cell(1, 1).rect.right);
   EXPECT_EQ(heading.Cell(0, 1).background, PageColour(0));
   EXPECT_EQ(heading.Cell(0, 1).align, int32_t(CellAlign::kLeft));
@@ -91,7 +91,7 @@ TEST(OddsPage, GradeMarkOnlyBesideARaceName) {
   };
   for (const auto& c : cases) {
     const auto doc = Build(Odds(8, c.grade, c.name));
-    EXPECT_EQ(SetCellText(*PageTables(*doc).at(0), 0, 1), Cp932(c.title)) << c.grade;
+    EXPECT_EQ(CellText(*PageTables(*doc).at(0), 0, 1), Cp932(c.title)) << c.grade;
   }
 }
 
@@ -103,21 +103,21 @@ TEST(OddsPage, GridOfTwelveRunners) {
   EXPECT_EQ(grid.col_chars[0], 2);
   EXPECT_EQ(grid.col_chars[2], 5);
   EXPECT_EQ(grid.col_chars[14], 11);
-  EXPECT_EQ(SetCellText(grid, 0, 0), Cp932("枠"));
-  EXPECT_EQ(SetCellText(grid, 0, 2), Cp932("式別"));
-  EXPECT_EQ(SetCellText(grid, 0, 14), "12");
+  EXPECT_EQ(CellText(grid, 0, 0), Cp932("枠"));
+  EXPECT_EQ(CellText(grid, 0, 2), Cp932("式別"));
+  EXPECT_EQ(CellText(grid, 0, 14), "12");
   EXPECT_EQ(grid.Cell(0, 14).background, FrameColour(8));
   const int frames[] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8};
   const char* bets[] = {"単勝", "複勝", "枠連", "馬連", "WIDE", "馬単"};
   for (int r = 1; r <= 12; ++r) {
     const int32_t first = 6 * (r - 1) + 1;
-    EXPECT_EQ(SetCellText(grid, first, 0), std::to_string(frames[r - 1])) << r;
+    EXPECT_EQ(CellText(grid, first, 0), std::to_string(frames[r - 1])) << r;
     for (int bet = 0; bet < 6; ++bet) {
       if (bet > 0) {
-        EXPECT_EQ(SetCellText(grid, first + bet, 0), "");
+        EXPECT_EQ(CellText(grid, first + bet, 0), "");
       }
-      EXPECT_EQ(SetCellText(grid, first + bet, 1), std::to_string(r));
-      EXPECT_EQ(SetCellText(grid, first + bet, 2), Cp932(bets[bet]));
+      EXPECT_EQ(CellText(grid, first + bet, 1), std::to_string(r));
+      EXPECT_EQ(CellText(grid, first + bet, 2), Cp932(bets[bet]));
       EXPECT_EQ(grid.Cell(first + bet, 2).background, FrameColour(frames[r - 1]));
       EXPECT_EQ(grid.Cell(first + bet, 2).align, int32_t(CellAlign::kCentre));
     }
@@ -196,26 +196,26 @@ TEST(OddsPage, AxisTablesOfEightRunners) {
     EXPECT_EQ(axis.rows, 18);
     EXPECT_EQ(axis.cols, 10);
     EXPECT_EQ(axis.col_chars, (std::vector<int32_t>{2, 4, 11, 11, 11, 11, 11, 11, 11, 11}));
-    EXPECT_EQ(SetCellText(axis, 0, 0), Cp932("軸(1):") + std::to_string(a + 1));
+    EXPECT_EQ(CellText(axis, 0, 0), Cp932("軸(1):") + std::to_string(a + 1));
     EXPECT_EQ(axis.Cell(0, 0).rect.right, axis.Cell(0, 9).rect.right);
     EXPECT_EQ(axis.Cell(0, 0).background, FrameColour(a + 1));
     EXPECT_EQ(axis.Cell(0, 0).align, int32_t(CellAlign::kLeft));
   }
   const PageTable& first = *tables[2];
-  EXPECT_EQ(SetCellText(first, 1, 0), Cp932("馬"));
-  EXPECT_EQ(SetCellText(first, 1, 1), Cp932("式別"));
-  EXPECT_EQ(SetCellText(first, 1, 2 + 7), "8");
-  EXPECT_EQ(SetCellText(first, 2 + 2 * 2, 0), "3");
-  EXPECT_EQ(SetCellText(first, 2 + 2 * 2, 1), Cp932("連複"));
-  EXPECT_EQ(SetCellText(first, 3 + 2 * 2, 1), Cp932("連単"));
+  EXPECT_EQ(CellText(first, 1, 0), Cp932("馬"));
+  EXPECT_EQ(CellText(first, 1, 1), Cp932("式別"));
+  EXPECT_EQ(CellText(first, 1, 2 + 7), "8");
+  EXPECT_EQ(CellText(first, 2 + 2 * 2, 0), "3");
+  EXPECT_EQ(CellText(first, 2 + 2 * 2, 1), Cp932("連複"));
+  EXPECT_EQ(CellText(first, 3 + 2 * 2, 1), Cp932("連単"));
   // Axis 1, column runner 2, row runner 3: the trio 1-2-3, the trifecta 1, 2, 3.
-  EXPECT_EQ(SetCellText(first, 2 + 2 * 2, 2 + 1), "123.4");
-  EXPECT_EQ(SetCellText(first, 2 + 2 * 1, 2 + 2), "123.4");  // column 3, row 2
-  EXPECT_EQ(SetCellText(first, 3 + 2 * 1, 2 + 2), "567.8");  // 1, 3, 2
-  EXPECT_EQ(SetCellText(first, 3 + 2 * 2, 2 + 1), "");       // 1, 2, 3 has none
+  EXPECT_EQ(CellText(first, 2 + 2 * 2, 2 + 1), "123.4");
+  EXPECT_EQ(CellText(first, 2 + 2 * 1, 2 + 2), "123.4");  // column 3, row 2
+  EXPECT_EQ(CellText(first, 3 + 2 * 1, 2 + 2), "567.8");  // 1, 3, 2
+  EXPECT_EQ(CellText(first, 3 + 2 * 2, 2 + 1), "");       // 1, 2, 3 has none
   const PageTable& third = *tables[2 + 2];
-  EXPECT_EQ(SetCellText(third, 2 + 2 * 0, 2 + 1), "123.4");  // 3-2-1 is the trio 1-2-3
-  EXPECT_EQ(SetCellText(third, 3 + 2 * 0, 2 + 1), "999.9");  // 3, 2, 1
+  EXPECT_EQ(CellText(third, 2 + 2 * 0, 2 + 1), "123.4");  // 3-2-1 is the trio 1-2-3
+  EXPECT_EQ(CellText(third, 3 + 2 * 0, 2 + 1), "999.9");  // 3, 2, 1
   // Cells where two runners are the same stay unset.
   EXPECT_FALSE(first.Cell(2, 2).used);
   EXPECT_FALSE(first.Cell(2 + 2 * 3, 2 + 3).used);
@@ -228,8 +228,8 @@ TEST(OddsPage, ThirdRecordAloneStillMakesTheAxisTables) {
   const auto doc = Build(Odds(5), {}, odds3.view());
   const auto tables = PageTables(*doc);
   ASSERT_EQ(tables.size(), 2u + 5u);
-  EXPECT_EQ(SetCellText(*tables[2], 2 + 2 * 2, 2 + 1), "");  // 連複
-  EXPECT_EQ(SetCellText(*tables[2], 3 + 2 * 2, 2 + 1), "100.0");
+  EXPECT_EQ(CellText(*tables[2], 2 + 2 * 2, 2 + 1), "");  // 連複
+  EXPECT_EQ(CellText(*tables[2], 3 + 2 * 2, 2 + 1), "100.0");
 }
 
 // One set of matrices serves every page: a race without a second record

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/page_items.h"
+#include "tests/engine/page_items.h"
 #include "viewer/engine/frame_colours.h"
 #include "viewer/engine/page_colours.h"
 #include "viewer/engine/page_layout.h"
@@ -12,7 +12,7 @@
 namespace ruv {
 namespace {
 
-using test_support::SetCellText;
+using engine_test::CellText;
 
 constexpr ColourRef kBlack = 0x000000;
 
@@ -54,7 +54,7 @@ TEST_F(PairTables, RunnerTriangleOfEighteen) {
       {21, 0, "17", 8},  {22, 0, "18", 8},                      // runner 17
   };
   for (const auto& c : cells) {
-    EXPECT_EQ(SetCellText(*table, c.row, c.col), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(CellText(*table, c.row, c.col), c.text) << c.row << "," << c.col;
     const PageTableCell& cell = table->Cell(c.row, c.col);
     EXPECT_EQ(cell.background, FrameColour(c.frame)) << c.row << "," << c.col;
     EXPECT_EQ(cell.text_colour, kBlack);
@@ -71,7 +71,7 @@ TEST_F(PairTables, RunnerTriangleOfEighteen) {
                {9, 10, 15, 12}, {16, 18, 1, 20}, {17, 18, 1, 22}};
   for (const auto& p : pairs) {
     EXPECT_TRUE(SetHorse(table, 18, p.first, p.second)) << p.first << "-" << p.second;
-    EXPECT_EQ(SetCellText(*table, p.row, p.col), "1.5") << p.first << "-" << p.second;
+    EXPECT_EQ(CellText(*table, p.row, p.col), "1.5") << p.first << "-" << p.second;
     EXPECT_EQ(table->Cell(p.row, p.col).align, int32_t(CellAlign::kRight));
   }
   for (const auto& [first, second] : {std::pair{3, 3}, {0, 5}, {5, 3}, {17, 19}, {-1, 2}}) {
@@ -81,14 +81,14 @@ TEST_F(PairTables, RunnerTriangleOfEighteen) {
 
 TEST_F(PairTables, SmallRunnerTriangles) {
   PageTable* five = NewHorsePairTable(doc_.get(), font_, 5);
-  EXPECT_EQ(SetCellText(*five, 0, 6), " 4");
-  EXPECT_EQ(SetCellText(*five, 1, 6), " 5");
+  EXPECT_EQ(CellText(*five, 0, 6), " 4");
+  EXPECT_EQ(CellText(*five, 1, 6), " 5");
   EXPECT_FALSE(five->Cell(0, 8).used) << "runner 5 has no later partner";
   EXPECT_FALSE(five->Cell(11, 14).used);
   EXPECT_FALSE(SetHorse(five, 5, 4, 6));
 
   PageTable* nine = NewHorsePairTable(doc_.get(), font_, 9);
-  EXPECT_EQ(SetCellText(*nine, 1, 14), " 9");
+  EXPECT_EQ(CellText(*nine, 1, 14), " 9");
   EXPECT_FALSE(nine->Cell(11, 14).used) << "runner 9 is the last: no block of its own";
 
   PageTable* none = NewHorsePairTable(doc_.get(), font_, 0);
@@ -96,7 +96,7 @@ TEST_F(PairTables, SmallRunnerTriangles) {
   for (const PageTableCell& cell : none->cells) EXPECT_FALSE(cell.used);
   // A field beyond eighteen is drawn as eighteen.
   PageTable* many = NewHorsePairTable(doc_.get(), font_, 40);
-  EXPECT_EQ(SetCellText(*many, 22, 0), "18");
+  EXPECT_EQ(CellText(*many, 22, 0), "18");
   EXPECT_FALSE(SetHorse(many, 40, 18, 19));
   EXPECT_EQ(NewHorsePairTable(nullptr, font_, 8), nullptr);
 }
@@ -112,7 +112,7 @@ TEST_F(PairTables, FrameTriangleOfEightFrames) {
   } cells[] = {{0, 0, " 1"}, {1, 0, " 1"}, {8, 0, " 8"},  {0, 6, " 4"}, {1, 6, " 4"}, {5, 6, " 8"},
                {6, 6, " 5"}, {7, 6, " 5"}, {10, 6, " 8"}, {9, 0, " 8"}, {10, 0, " 8"}};
   for (const auto& c : cells) {
-    EXPECT_EQ(SetCellText(*table, c.row, c.col), c.text) << c.row << "," << c.col;
+    EXPECT_EQ(CellText(*table, c.row, c.col), c.text) << c.row << "," << c.col;
   }
   EXPECT_EQ(table->Cell(6, 6).background, FrameColour(5));
   EXPECT_EQ(table->Cell(6, 6).rect.right, table->Cell(6, 7).rect.right);
@@ -122,7 +122,7 @@ TEST_F(PairTables, FrameTriangleOfEightFrames) {
   } pairs[] = {{1, 1, 1, 1}, {1, 8, 1, 8}, {4, 4, 7, 1}, {5, 5, 7, 7}, {8, 8, 1, 10}};
   for (const auto& p : pairs) {
     EXPECT_TRUE(SetFrame(table, 18, p.first, p.second)) << p.first << "-" << p.second;
-    EXPECT_EQ(SetCellText(*table, p.row, p.col), "2.5") << p.first << "-" << p.second;
+    EXPECT_EQ(CellText(*table, p.row, p.col), "2.5") << p.first << "-" << p.second;
   }
   for (const auto& [first, second] : {std::pair{2, 1}, {0, 1}, {8, 9}}) {
     EXPECT_FALSE(SetFrame(table, 18, first, second)) << first << "-" << second;
@@ -131,7 +131,7 @@ TEST_F(PairTables, FrameTriangleOfEightFrames) {
 
 TEST_F(PairTables, FrameTriangleOfTheFramesInUse) {
   PageTable* three = NewFramePairTable(doc_.get(), font_, 3);
-  EXPECT_EQ(SetCellText(*three, 3, 0), " 3");
+  EXPECT_EQ(CellText(*three, 3, 0), " 3");
   EXPECT_FALSE(three->Cell(4, 0).used);
   EXPECT_FALSE(three->Cell(0, 6).used);
   EXPECT_FALSE(SetFrame(three, 3, 3, 4));

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "support/golden_file.h"
-#include "support/page_items.h"
 #include "support/sample_odds.h"
+#include "tests/engine/page_items.h"
 #include "viewer/engine/page_dump.h"
 #include "viewer/engine/page_layout.h"
 #include "viewer/engine/race_heading_fields.h"
@@ -82,7 +82,7 @@ TEST_P(OddsSample, EveryEdgeRaceBuildsToItsRunners) {
     const auto doc = sample.Page(GetParam(), i);
     ASSERT_NE(doc, nullptr) << "race " << i;
     const int runners = std::min(RaceRunnerCount(races[i], kOddsRaceHeading), 18);
-    const auto tables = test_support::PageTables(*doc);
+    const auto tables = engine_test::PageTables(*doc);
     ASSERT_GE(tables.size(), 2u);
     EXPECT_EQ(tables[1]->rows, 6 * runners + 1) << "race " << i;
     EXPECT_EQ(tables[1]->cols, runners + 3) << "race " << i;

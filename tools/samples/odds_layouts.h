@@ -31,6 +31,19 @@ inline constexpr OddsRun kBracketQuinella{251, 36, 5};  // frames 1-1, 1-2 .. 1-
 inline constexpr OddsRun kQuinella{431, 153, 7};        // 1-2, 1-3 .. 1-18, 2-3 .. 17-18
 }  // namespace odds_race
 
+// The odds record's race title: the race card record's fields up to the class
+// code, then its own runner count; no steeplechase flag, course or distance.
+// clang-format off
+inline constexpr RaceTitleLayout kOddsTitle{
+    .steeplechase = {0, 0}, .edition = denma_race::kEdition, .name = denma_race::kName,
+    .short_name = denma_race::kShortName, .grade = denma_race::kGrade,
+    .grade_selector = denma_race::kGradeSelector, .condition_text = denma_race::kConditionText,
+    .symbol = denma_race::kSymbol, .designation = denma_race::kDesignation,
+    .age_row = denma_race::kAgeRow, .condition_kind = denma_race::kConditionKind,
+    .class_code = denma_race::kClass, .course = {0, 0}, .distance = {0, 0},
+    .runners = odds_race::kRunners};
+// clang-format on
+
 // ruv_ods2.rn3 and ruv_kod2.rn3: at most one record per race.
 namespace odds_second {
 inline constexpr int kSize = 9043;

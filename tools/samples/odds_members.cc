@@ -71,28 +71,13 @@ void ForEachOrderedTriple(Visit visit) {
   }
 }
 
-void PutOddsHeading(RecordBuffer& record, const Race& race) {
-  PutRaceKey(record, race.key);
-  record.DigitsOrBlank(denma_race::kEdition, race.edition);
-  record.Text(denma_race::kName, race.name);
-  record.Text(denma_race::kShortName, race.short_name);
-  record.Byte(denma_race::kGrade, race.grade);
-  record.Byte(denma_race::kGradeSelector, race.grade_selector);
-  record.Text(denma_race::kConditionText, race.condition_text);
-  record.Digits(denma_race::kSymbol, std::optional<int64_t>(race.symbol));
-  record.Digits(denma_race::kDesignation, std::optional<int64_t>(race.designation));
-  record.Byte(denma_race::kAgeRow, race.age_row);
-  record.Byte(denma_race::kConditionKind, race.condition_kind);
-  record.Digits(denma_race::kClass, std::optional<int64_t>(race.class_code));
-  record.Digits(odds_race::kRunners, StatedRunners(race));
-}
-
 std::string MainRecord(const Race& race, const OddsBook& book) {
   RecordBuffer record(odds_race::kSize);
-  PutOddsHeading(record, race);
+  PutRaceTitle(record, race, kOddsTitle);
   const int n = book.runners();
-  for (int runner = 0; runner < n; ++runner)
+  for (int runner = 0; runner < n; ++runner) {
     PutOdds(record, odds_race::kWin.Entry(runner), book.Win(runner));
+  }
   int entry = 0;
   for (int f = 1; f <= kRecordFrames; ++f) {
     for (int g = f; g <= kRecordFrames; ++g) {

@@ -377,7 +377,8 @@ inline constexpr Field kRunColour{8, 1};   // within a run, '0'..'3'
 }  // namespace dci
 
 // The fields that name a race and its conditions, which every record with a
-// race heading keeps in the same order at offsets of its own.
+// race heading keeps in the same order at offsets of its own. A record without
+// the steeplechase flag, course codes or distance (the odds) gives them width 0.
 struct RaceTitleLayout {
   Field steeplechase, edition, name, short_name, grade, grade_selector, condition_text;
   Field symbol, designation, age_row, condition_kind, class_code, course, distance;

@@ -78,7 +78,8 @@ void PutWorkout(RecordBuffer& record, int base, const Workout& workout) {
 
 void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout& layout) {
   PutRaceKey(record, race.key);
-  record.Byte(layout.steeplechase, race.steeplechase ? '1' : '0');
+  if (layout.steeplechase.width > 0)
+    record.Byte(layout.steeplechase, race.steeplechase ? '1' : '0');
   record.DigitsOrBlank(layout.edition, race.edition);
   record.Text(layout.name, race.name);
   record.Text(layout.short_name, race.short_name);
@@ -90,8 +91,10 @@ void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout&
   record.Byte(layout.age_row, race.age_row);
   record.Byte(layout.condition_kind, race.condition_kind);
   record.Digits(layout.class_code, std::optional<int64_t>(race.class_code));
-  record.Raw(layout.course, std::string_view(race.course.data(), race.course.size()));
-  record.Digits(layout.distance, race.distance);
+  if (layout.course.width > 0) {
+    record.Raw(layout.course, std::string_view(race.course.data(), race.course.size()));
+  }
+  if (layout.distance.width > 0) record.Digits(layout.distance, race.distance);
   record.Digits(layout.runners, StatedRunners(race));
 }
 
