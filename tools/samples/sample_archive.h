@@ -13,15 +13,12 @@
 //                 ruv_sei2.rn3  their runners
 //                 ruv_sei3.rn3  result notes of the races that have one
 //                 ruv_uma.rn3   the horses that run
-<<<<<<< HEAD
-//                 ruv_com1.rn3  comments on the first three of each race
-=======
 //                 ruv_ods.rn3   forecast odds, one record per race
 //                 ruv_ods2.rn3  their second records: place, wide, exacta, trio
 //                 ruv_kod.rn3   final odds, one record per race
 //                 ruv_kod2.rn3  their second records
 //                 ruv_kod3.rn3  their third records: trifecta
->>>>>>> a669215 (Sample odds members: forecast and final odds of every race from the runners' chances, optional second and third records, odd odds in the edge preset)
+//                 ruv_com1.rn3  comments on the first three of each race
 //                 ruv_tok1.rn3  special registrations, one record per race
 //                 ruv_tok2.rn3  the horses registered for them
 //                 ruv_tyo.rn3   the direct index, one entry per runner
