@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "viewer/engine/data_archive.h"
 #include "viewer/engine/lha_archive_reader.h"
 
@@ -102,29 +102,6 @@ BENCHMARK(BM_LoadDataArchive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReaderIntoReusedBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LhasaDecodeToNothing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Console output as usual, keeping each benchmark's real and CPU time.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  struct Times {
-    double real = 0;
-    double cpu = 0;
-  };
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio(const char* what, const std::string& name, const std::string& floor) const {
-    const auto a = times.find(name);
-    const auto b = times.find(floor);
-    if (a == times.end() || b == times.end()) return;
-    std::printf("%-40s real %.3f  cpu %.3f\n", what, a->second.real / b->second.real,
-                a->second.cpu / b->second.cpu);
-  }
-  std::map<std::string, Times> times;
-};
-
 std::string FindArchive(const char* program) {
   if (const char* env = std::getenv("RUV_BENCH_ARCHIVE")) return env;
   return (std::filesystem::absolute(program).parent_path() / "rn3_bench.lzh").string();
@@ -144,7 +121,7 @@ int main(int argc, char** argv) {
   }
   std::printf("archive: %s (%ju bytes)\n", g_archive.c_str(),
               std::uintmax_t(std::filesystem::file_size(g_archive)));
-  RecordingReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("ratios to liblhasa's decode to nothing (target for the load: <= 1.15)\n");

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QPushButton>
+#include <cstring>
 
 #include "race_window_fixture.h"
 #include "viewer/windows/denma_frame.h"
+#include "viewer/windows/race_frame.h"
 
 namespace viewer::testing {
 namespace {
@@ -50,12 +53,21 @@ TEST_P(RaceDispatchTest, OpensTheWindowsOfTheLeadMembersInTypeOrder) {
 // Members are written in archive order; the loader sorts them by type.
 INSTANTIATE_TEST_SUITE_P(
     MemberSets, RaceDispatchTest,
-    ::testing::Values(DispatchCase{"race_cards",
-                                   {"ruv_uma.rn3", "ruv_den2.rn3", "ruv_den1.rn3"},
-                                   {FRAME_KIND_DENMA}},
-                      DispatchCase{"race_cards_alone", {"ruv_den1.rn3"}, {FRAME_KIND_DENMA}},
-                      DispatchCase{"horses_alone", {"ruv_uma.rn3"}, {}},
-                      DispatchCase{"runners_without_races", {"ruv_den2.rn3", "ruv_uma.rn3"}, {}}),
+    ::testing::Values(
+        DispatchCase{
+            "race_cards", {"ruv_uma.rn3", "ruv_den2.rn3", "ruv_den1.rn3"}, {FRAME_KIND_DENMA}},
+        DispatchCase{"race_cards_alone", {"ruv_den1.rn3"}, {FRAME_KIND_DENMA}},
+        DispatchCase{"race_results",
+                     {"ruv_sei3.rn3", "ruv_uma.rn3", "ruv_sei2.rn3", "ruv_sei1.rn3"},
+                     {FRAME_KIND_RACE}},
+        DispatchCase{"results_without_notes", {"ruv_sei1.rn3", "ruv_sei2.rn3"}, {FRAME_KIND_RACE}},
+        DispatchCase{"cards_and_results",
+                     {"ruv_sei1.rn3", "ruv_den1.rn3", "ruv_uma.rn3", "ruv_sei2.rn3", "ruv_den2.rn3",
+                      "ruv_sei3.rn3"},
+                     {FRAME_KIND_DENMA, FRAME_KIND_RACE}},
+        DispatchCase{"horses_alone", {"ruv_uma.rn3"}, {}},
+        DispatchCase{"result_runners_without_races", {"ruv_sei2.rn3", "ruv_sei3.rn3"}, {}},
+        DispatchCase{"runners_without_races", {"ruv_den2.rn3", "ruv_uma.rn3"}, {}}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 
 class RaceReopenTest : public RaceWindowTest {};
@@ -112,6 +124,39 @@ TEST_F(RaceReopenTest, FindChildByKindActivatesTheOpenWindowOfTheKind) {
   EXPECT_EQ(Frame().ActiveChild(), cards);
   EXPECT_EQ(Frame().FindChildByKind(FRAME_KIND_HORSE), nullptr);
   EXPECT_EQ(Frame().ActiveChild(), cards);
+}
+
+TEST_F(RaceReopenTest, BothRaceWindowsHoldTheirOwnHorsesAndAResultsArchiveLeavesTheCardsAlone) {
+  Start();
+  const size_t before = ruv::BlockBytesInUse();
+  OpenMembers("day.lzh", RaceDayMembers());
+  CDenmaFrame* cards = Window<CDenmaFrame>();
+  CRaceFrame* results = Window<CRaceFrame>();
+  ASSERT_NE(cards, nullptr);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(Frame().ActiveChild(), results) << "the highest lead type opens last";
+  ASSERT_TRUE(cards->m_blocks.horses);
+  ASSERT_TRUE(results->m_blocks.horses);
+  EXPECT_NE(cards->m_blocks.horses.get(), results->m_blocks.horses.get());
+  EXPECT_EQ(cards->m_blocks.horses.count(), results->m_blocks.horses.count());
+
+  // Closing the race card window leaves the result window's horses whole.
+  cards->close();
+  ProcessEvents();
+  Members members = RaceDayMembers();
+  const std::string& horses = BytesOf(members, "ruv_uma.rn3");
+  ASSERT_EQ(results->m_blocks.horses.count(), horses.size());
+  EXPECT_EQ(std::memcmp(results->m_blocks.horses.bytes(), horses.data(), horses.size()), 0);
+
+  // A results archive goes to the open result window, no other opens.
+  const QString second =
+      OpenMembers("results.lzh", Pick(RaceDayMembers(), {"ruv_sei1.rn3", "ruv_sei2.rn3"}));
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(results->windowTitle(), QStringLiteral("成績 : ") + second);
+  EXPECT_FALSE(results->m_blocks.horses);
+  EXPECT_FALSE(results->RaceListView()->HorseButton()->isEnabled());
+  CloseAllWindows();
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
 }
 
 }  // namespace

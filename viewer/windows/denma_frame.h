@@ -39,12 +39,13 @@ class CDenmaFrame : public CRaceListFrame {
   // the dispatch, and the first page and the list are made again. Returns 1.
   int Update(DenmaBlocks blocks);
 
+  ruv::RecordSpan Races() const override;
+  const void* HorseBlock() const override { return m_blocks.horses.get(); }
+
   DenmaBlocks m_blocks;
 
  protected:
   CSelectView* CreateSelectView() override;
-  ruv::RecordSpan Races() const override;
-  const void* HorseBlock() const override { return m_blocks.horses.get(); }
   // The race card page of race `index` with the runners from its first one
   // (by RaceKey) to the end of the block.
   std::optional<ruv::PageDocPtr> BuildRacePage(size_t index, bool needCompanions) override;

@@ -30,13 +30,14 @@ class CRaceListFrame : public CDataFrame {
 
   CRaceListView* RaceListView() const;
 
- protected:
-  CRaceListFrame(CMainFrame& mainFrame, FrameKind kind);
-
   // The race records, one list row each.
   virtual ruv::RecordSpan Races() const = 0;
   // The horse block the list's button sends; null for none.
   virtual const void* HorseBlock() const { return nullptr; }
+
+ protected:
+  CRaceListFrame(CMainFrame& mainFrame, FrameKind kind);
+
   // The page of race `index` (< Races().size()), or nullopt when
   // `needCompanions` and a companion record the page needs is missing. The
   // inner pointer is null when the builder makes no page.

@@ -4,6 +4,7 @@
 #include "viewer/engine/rn3_data_types.h"
 #include "viewer/windows/denma_frame.h"
 #include "viewer/windows/frame_opener.h"
+#include "viewer/windows/race_frame.h"
 
 namespace viewer {
 namespace {
@@ -13,6 +14,7 @@ using namespace ruv::rn3;
 // Rows in ascending lead type; roles in the order of the window's blocks.
 constexpr OpenerRow kOpeners[] = {
     {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
+    {DATA_SEI1, OpenRaceFrame, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
 };
 
 }  // namespace
@@ -23,6 +25,13 @@ void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
   OpenDataFrame<CDenmaFrame>(mainFrame, {.races = std::move(blocks.blocks[0]),
                                          .runners = std::move(blocks.blocks[1]),
                                          .horses = std::move(blocks.blocks[2])});
+}
+
+void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CRaceFrame>(mainFrame, {.races = std::move(blocks.blocks[0]),
+                                        .runners = std::move(blocks.blocks[1]),
+                                        .horses = std::move(blocks.blocks[2]),
+                                        .notes = std::move(blocks.blocks[3])});
 }
 
 }  // namespace viewer

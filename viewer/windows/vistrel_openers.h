@@ -13,5 +13,6 @@ std::span<const OpenerRow> VistrelOpeners();
 
 // The openers, by the blocks they are handed.
 void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
+void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 
 }  // namespace viewer
