@@ -92,8 +92,6 @@ void TfraDownload::ResetForListing() {
   lblSetsumei->setText(kSearchingText);
 }
 
-void TfraDownload::LoadFileList() {}
-
 void TfraDownload::AbortRun() {
   FAbort = true;
   FWinInetHttpClient->Abort();

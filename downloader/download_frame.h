@@ -20,6 +20,7 @@
 
 namespace pelmora {
 
+class IniFile;
 class TfrmRuvNavi;
 
 class TfraDownload : public QWidget, public DownloadPage {
@@ -36,6 +37,10 @@ class TfraDownload : public QWidget, public DownloadPage {
   void LoadFileList() override;
   // FAbort set; the HTTP client disconnects and forgets the data account.
   void AbortRun() override;
+
+  // Pay per use: the pause between tries of the settings file.
+  static constexpr int kRetryDelayMs = 800;
+  int retryDelayMs = kRetryDelayMs;
 
   // Empties FBaseUrl and FList (FCourseLetter stays).
   void ClearList();
@@ -76,6 +81,9 @@ class TfraDownload : public QWidget, public DownloadPage {
 
  private:
   void CreateButtons(QBoxLayout* layout);
+  // Notice, list and grid from the fetched settings file; throws
+  // SettingsFileError on a value that does not convert.
+  void ListFiles(const IniFile& ini, bool payPerUse);
 
   TfrmRuvNavi& main_;
 };

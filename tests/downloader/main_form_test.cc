@@ -231,7 +231,11 @@ TEST(BrowserPage, FlatRateSignInShowsTheDownloadPageAndLists) {
 
 TEST(BrowserPage, ShowingTheDownloadPageWithoutABrowserMakesOne) {
   MainFormFixture f;
-  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(2);
+  f.StoreFlatRate(2);
+  pelmora::TfrmRuvNavi& form = f.Make([](pelmora::TfrmRuvNavi&, QWidget* parent) {
+    return new RecordingDownloadPage(parent);
+  });
+  form.FormCreate();
   ASSERT_EQ(form.fraBrowser1->Browser(), nullptr);
   form.fraBrowser1->ShowDownloadPage();
   EXPECT_NE(form.fraBrowser1->Browser(), nullptr);

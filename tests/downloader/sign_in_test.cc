@@ -14,6 +14,7 @@
 #include "downloader/error_log.h"
 #include "downloader/start_frame.h"
 #include "main_form_fixture.h"
+#include "standin_service_config.h"
 #include "tools/standin/standin.h"
 
 namespace {
@@ -56,7 +57,8 @@ class ConnectTest : public ::testing::Test {
                      const QString& password = "pass01") {
     f_.store.Set("frmOption", "gJuryo", QString::number(plan));
     f_.store.Set("frmOption", "gCourse", QString::number(course));
-    f_.store.Set("Service", "GatewayHost", QString("127.0.0.1:%1").arg(standin_->HttpsPort()));
+    // The listing that follows a sign-in reads the stand-in's settings files.
+    pelmora_test::StoreStandInService(f_.store, standin_.service());
     TfrmRuvNavi& form = f_.Created();
     form.settings.gUserName = user;
     form.settings.gPass = password;
