@@ -17,8 +17,8 @@ const QString kSearchingText =
     QStringLiteral("ダウンロード可能なファイルを検索中です。しばらくお待ちください。");
 const QString kNoFilesText = QStringLiteral(
     "ダウンロード可能なファイルはありません。ツールバーの中止ボタンを押してください。");
-const QString kTickFilesText = QStringLiteral(
-    "必要なファイルにチェックをして、ダウンロード開始ボタンを押してください。");
+const QString kTickFilesText =
+    QStringLiteral("必要なファイルにチェックをして、ダウンロード開始ボタンを押してください。");
 const QString kBoughtEarlierText = QStringLiteral(
     "「済」アイコンのファイルは前回購入済みで有効期間内のため、今回は課金されていません。");
 
@@ -103,8 +103,7 @@ void TfraDownload::ClearList() {
   FList.clear();
 }
 
-void TfraDownload::ShowFileList(const RuvList& list, bool payPerUse,
-                                const QStringList& newNames) {
+void TfraDownload::ShowFileList(const RuvList& list, bool payPerUse, const QStringList& newNames) {
   FList = list;
   FillDownloadGrid(*grid1, FList, payPerUse, newNames);
   if (FList.isEmpty()) {

@@ -141,8 +141,8 @@ QDate RangeBound(const QString& text) {
 // Reads the sections in order; price and sub path live across them.
 class PayPerUseReader {
  public:
-  PayPerUseReader(const IniFile& ini, const QString& baseUrl, int itemIndex,
-                  QByteArrayView pathKey, const ListingChoice& choice, RuvList& list)
+  PayPerUseReader(const IniFile& ini, const QString& baseUrl, int itemIndex, QByteArrayView pathKey,
+                  const ListingChoice& choice, RuvList& list)
       : ini_(ini),
         baseUrl_(baseUrl),
         itemIndex_(itemIndex),

@@ -41,10 +41,19 @@ struct ListingChoice {
 };
 
 // The flat rate's data sections by kind, in the order they are read.
-inline constexpr std::array<const char*, kDataKindCount> kFlatSections = {
-    "SYUTUBA+KYOUSOUBA", "SYUTUBA+KYOUSOUBA2", "KISYU",           "KYUSYA",   "KETTOU3D",
-    "KETTOU5D",          "SYUBOBA",            "TOKUBETU",        "YODDS",    "COMMENT_SYUTUBA",
-    "SEISEKI+KYOUSOUBA", "KODDS",              "COMMENT_SEISEKI"};
+inline constexpr std::array<const char*, kDataKindCount> kFlatSections = {"SYUTUBA+KYOUSOUBA",
+                                                                          "SYUTUBA+KYOUSOUBA2",
+                                                                          "KISYU",
+                                                                          "KYUSYA",
+                                                                          "KETTOU3D",
+                                                                          "KETTOU5D",
+                                                                          "SYUBOBA",
+                                                                          "TOKUBETU",
+                                                                          "YODDS",
+                                                                          "COMMENT_SYUTUBA",
+                                                                          "SEISEKI+KYOUSOUBA",
+                                                                          "KODDS",
+                                                                          "COMMENT_SEISEKI"};
 
 // Flat rate: appends the files of `section` when its TYPE holds `courseLetter`
 // (compared in lower case), applying the month filter. URL: baseUrl + the

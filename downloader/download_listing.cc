@@ -85,13 +85,12 @@ void TfraDownload::LoadFileList() {
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
     const bool new_data = form.settings.gNewData;
-    const QString url = Deciphered(
-        cipher, new_data ? form.tables.SettingsUrlNew : form.tables.SettingsUrlOld);
+    const QString url =
+        Deciphered(cipher, new_data ? form.tables.SettingsUrlNew : form.tables.SettingsUrlOld);
     fetched = DownloadFile(QUrl(url), local);
-    failure = new_data
-                  ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
-                  : QStringLiteral(
-                        "設定ファイル(定額制)が取得できませんでした。処理を中止します。");
+    failure =
+        new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
+                 : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
   }
   form.EndOperation();
   // The user's own abort has already taken the window back to the start page.
@@ -139,18 +138,17 @@ void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
     const int course = form.settings.gCourse;
     const bool known_course = course >= 0 && course < 3;
     if (known_course) FCourseLetter = QLatin1String(kCourseLetters[course]);
-    FBaseUrl = QStringLiteral("http://") + FromCp932(ini.ReadString("SITE_DATA", "URL")) +
-               FromCp932(ini.ReadString("SITE_DATA", "TYPE")) + QLatin1Char('/') +
-               (known_course ? FromCp932(ini.ReadString("SITE_DATA", kCourseKeys[course]))
-                             : QString()) +
-               QLatin1Char('/');
+    FBaseUrl =
+        QStringLiteral("http://") + FromCp932(ini.ReadString("SITE_DATA", "URL")) +
+        FromCp932(ini.ReadString("SITE_DATA", "TYPE")) + QLatin1Char('/') +
+        (known_course ? FromCp932(ini.ReadString("SITE_DATA", kCourseKeys[course])) : QString()) +
+        QLatin1Char('/');
     if (known_course && form.fraStart1->radAll->isChecked()) {
       ReadFlatSection(ini, kNewSections[course], FCourseLetter, FBaseUrl, choice, list);
     } else if (!form.fraStart1->radAll->isChecked()) {
       for (int kind = 0; kind < kDataKindCount; ++kind) {
         if (choice.kinds[size_t(kind)]) {
-          ReadFlatSection(ini, kFlatSections[size_t(kind)], FCourseLetter, FBaseUrl, choice,
-                          list);
+          ReadFlatSection(ini, kFlatSections[size_t(kind)], FCourseLetter, FBaseUrl, choice, list);
         }
       }
     }

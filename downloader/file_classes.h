@@ -17,9 +17,9 @@
 namespace pelmora {
 
 struct FileClass {
-  QString kind;     // the grid's data-kind text
-  QString folder;   // the kind's storage folder
-  int monthClass;   // see MonthClassOfName; 0 for undated kinds
+  QString kind;    // the grid's data-kind text
+  QString folder;  // the kind's storage folder
+  int monthClass;  // see MonthClassOfName; 0 for undated kinds
 };
 
 using StorageFolders = std::array<QString, kDataKindCount>;

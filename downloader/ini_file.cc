@@ -28,7 +28,8 @@ IniFile::IniFile(const QByteArray& text) {
     if (line.startsWith('[') && line.endsWith(']') && line.size() >= 2) {
       const QByteArrayView name = line.sliced(1, line.size() - 2);
       const qsizetype known = IndexOf(name);
-      current = known >= 0 ? &sections_[known] : &sections_.emplace_back(Section{name.toByteArray(), {}});
+      current =
+          known >= 0 ? &sections_[known] : &sections_.emplace_back(Section{name.toByteArray(), {}});
       continue;
     }
     if (current) current->lines.append(line.toByteArray());

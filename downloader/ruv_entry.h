@@ -10,11 +10,11 @@
 namespace pelmora {
 
 struct TRuv {
-  QString FileName;    // the archive's name as offered, e.g. "rn3_dkis.lzh"
-  QString Kind;        // data-kind text shown in the grid
-  QString Folder;      // storage folder of the kind (one of the gDir values)
-  QString CourseType;  // flat rate: the section's TYPE in lower case; else empty
-  QString Url;         // base URL + sub path + FileName
+  QString FileName;     // the archive's name as offered, e.g. "rn3_dkis.lzh"
+  QString Kind;         // data-kind text shown in the grid
+  QString Folder;       // storage folder of the kind (one of the gDir values)
+  QString CourseType;   // flat rate: the section's TYPE in lower case; else empty
+  QString Url;          // base URL + sub path + FileName
   bool Ticked = false;  // the row's check box, copied when a download starts
   int32_t Price = 0;    // pay per use, in yen; 0 on the flat rate
 

@@ -15,8 +15,8 @@ using pelmora::TRuv;
 
 const QString kNoFiles = QStringLiteral(
     "ダウンロード可能なファイルはありません。ツールバーの中止ボタンを押してください。");
-const QString kTickFiles = QStringLiteral(
-    "必要なファイルにチェックをして、ダウンロード開始ボタンを押してください。");
+const QString kTickFiles =
+    QStringLiteral("必要なファイルにチェックをして、ダウンロード開始ボタンを押してください。");
 const QString kSearching =
     QStringLiteral("ダウンロード可能なファイルを検索中です。しばらくお待ちください。");
 

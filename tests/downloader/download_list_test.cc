@@ -26,9 +26,9 @@ TEST(IniFile, KeepsLinesAsTheyStandInFileOrder) {
       "[SITE]\nURL =spaced\nurl=second\nURL=third\n[info]\nmore\n[Empty]\n"));
 
   EXPECT_EQ(ini.SectionNames(), QList<QByteArray>({"Info", "SITE", "Empty"}));
-  EXPECT_EQ(ini.SectionLines("INFO"),
-            QList<QByteArray>({Cp932("<b>お知らせ</b>"), "; not a comment", "  blanks stay  ",
-                               "more"}));
+  EXPECT_EQ(
+      ini.SectionLines("INFO"),
+      QList<QByteArray>({Cp932("<b>お知らせ</b>"), "; not a comment", "  blanks stay  ", "more"}));
   // Keys match without case but nothing is trimmed: "URL " is another key.
   EXPECT_EQ(ini.ReadString("site", "URL"), "second");
   EXPECT_EQ(ini.ReadString("SITE", "URL "), "spaced");
@@ -66,14 +66,14 @@ TEST(ParseDecimal, TakesSignedDecimalsAndRefusesTheRest) {
 
 // --- Kind rules
 
-const pelmora::StorageFolders kFolders = {"/d/hb", "/d/hz", "/d/dkis", "/d/ekyu", "/d/fket",
-                                          "/d/fket5", "/d/gsyu", "/d/nd", "/d/jb", "/d/mb",
-                                          "/d/ib", "/d/kd", "/d/lb"};
+const pelmora::StorageFolders kFolders = {"/d/hb",    "/d/hz",   "/d/dkis", "/d/ekyu", "/d/fket",
+                                          "/d/fket5", "/d/gsyu", "/d/nd",   "/d/jb",   "/d/mb",
+                                          "/d/ib",    "/d/kd",   "/d/lb"};
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
 struct ClassCase {
   const char* name;
-  const char* kind;    // nullptr: no rule matches
+  const char* kind;  // nullptr: no rule matches
   const char* folder;
   int monthClass;
 };
@@ -95,40 +95,40 @@ TEST_P(ClassifyFileTest, FirstMatchingRuleDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, ClassifyFileTest,
-    testing::Values(
-        ClassCase{"rn3_nd261212.lzh", "特別登録出走予定馬", "/d/nd", 1},
-        ClassCase{"nd261101.lzh", "特別登録出走予定馬", "/d/nd", 2},
-        ClassCase{"rn3_mb261212.lzh", "出馬コメント", "/d/mb", 1},
-        ClassCase{"lb270105.lzh", "成績コメント", "/d/lb", 1},
-        ClassCase{"rn3_kd261010.lzh", "確定オッズ", "/d/kd", 0},
-        ClassCase{"jx261212.lzh", "予想オッズ", "/d/jb", 1},  // old "j" alone
-        ClassCase{"rn3_jb261212.lzh", "予想オッズ", "/d/jb", 1},
-        ClassCase{"rn3_ib261211.lzh", "成績+競走馬", "/d/ib", 1},
-        ClassCase{"ab261211.lzh", "成績", "/d/ib", 1},
-        ClassCase{"rn3_hz261212.lzh", "出馬表+競走馬(重賞付)", "/d/hz", 1},
-        ClassCase{"bz261212.lzh", "出馬表(重賞付)", "/d/hz", 1},
-        ClassCase{"hb261212.lzh", "出馬表+競走馬(全場)", "/d/hb", 1},
-        ClassCase{"bb261212.lzh", "出馬表", "/d/hb", 1},
-        ClassCase{"ha_to261212.lzh", "出馬表+競走馬(東京)", "/d/hb", 0},
-        ClassCase{"ha_sa1.lzh", "出馬表+競走馬(札幌)", "/d/hb", 0},
-        ClassCase{"ha_hd1.lzh", "出馬表+競走馬(函館)", "/d/hb", 0},
-        ClassCase{"ha_na1.lzh", "出馬表+競走馬(中山)", "/d/hb", 0},
-        ClassCase{"ha_ha1.lzh", "出馬表+競走馬(阪神)", "/d/hb", 0},
-        ClassCase{"ha_ky1.lzh", "出馬表+競走馬(京都)", "/d/hb", 0},
-        ClassCase{"ha_ch1.lzh", "出馬表+競走馬(中京)", "/d/hb", 0},
-        ClassCase{"ha_ni1.lzh", "出馬表+競走馬(新潟)", "/d/hb", 0},
-        ClassCase{"ha_fu1.lzh", "出馬表+競走馬(福島)", "/d/hb", 0},
-        ClassCase{"ha_xx1.lzh", "出馬表+競走馬(場別)", "/d/hb", 0},
-        ClassCase{"ha", "出馬表+競走馬(場別)", "/d/hb", 0},
-        ClassCase{"rn3_gsyu.lzh", "種牡馬", "/d/gsyu", 0},
-        ClassCase{"fket5.lzh", "5代血統図", "/d/fket5", 0},
-        ClassCase{"rn3_fket.lzh", "3代血統図", "/d/fket", 0},
-        ClassCase{"fket6.lzh", nullptr, "", 0},  // neither "fket5" nor "fket."
-        ClassCase{"ekyu.lzh", "厩舎", "/d/ekyu", 0},
-        ClassCase{"rn3_dkis.lzh", "騎手", "/d/dkis", 0},
-        ClassCase{"rn3dkis.lzh", nullptr, "", 0},  // "rn3" without "_" is neither format
-        ClassCase{"RN3_DKIS.LZH", nullptr, "", 0},  // case counts
-        ClassCase{"zz261212.lzh", nullptr, "", 0}),
+    testing::Values(ClassCase{"rn3_nd261212.lzh", "特別登録出走予定馬", "/d/nd", 1},
+                    ClassCase{"nd261101.lzh", "特別登録出走予定馬", "/d/nd", 2},
+                    ClassCase{"rn3_mb261212.lzh", "出馬コメント", "/d/mb", 1},
+                    ClassCase{"lb270105.lzh", "成績コメント", "/d/lb", 1},
+                    ClassCase{"rn3_kd261010.lzh", "確定オッズ", "/d/kd", 0},
+                    ClassCase{"jx261212.lzh", "予想オッズ", "/d/jb", 1},  // old "j" alone
+                    ClassCase{"rn3_jb261212.lzh", "予想オッズ", "/d/jb", 1},
+                    ClassCase{"rn3_ib261211.lzh", "成績+競走馬", "/d/ib", 1},
+                    ClassCase{"ab261211.lzh", "成績", "/d/ib", 1},
+                    ClassCase{"rn3_hz261212.lzh", "出馬表+競走馬(重賞付)", "/d/hz", 1},
+                    ClassCase{"bz261212.lzh", "出馬表(重賞付)", "/d/hz", 1},
+                    ClassCase{"hb261212.lzh", "出馬表+競走馬(全場)", "/d/hb", 1},
+                    ClassCase{"bb261212.lzh", "出馬表", "/d/hb", 1},
+                    ClassCase{"ha_to261212.lzh", "出馬表+競走馬(東京)", "/d/hb", 0},
+                    ClassCase{"ha_sa1.lzh", "出馬表+競走馬(札幌)", "/d/hb", 0},
+                    ClassCase{"ha_hd1.lzh", "出馬表+競走馬(函館)", "/d/hb", 0},
+                    ClassCase{"ha_na1.lzh", "出馬表+競走馬(中山)", "/d/hb", 0},
+                    ClassCase{"ha_ha1.lzh", "出馬表+競走馬(阪神)", "/d/hb", 0},
+                    ClassCase{"ha_ky1.lzh", "出馬表+競走馬(京都)", "/d/hb", 0},
+                    ClassCase{"ha_ch1.lzh", "出馬表+競走馬(中京)", "/d/hb", 0},
+                    ClassCase{"ha_ni1.lzh", "出馬表+競走馬(新潟)", "/d/hb", 0},
+                    ClassCase{"ha_fu1.lzh", "出馬表+競走馬(福島)", "/d/hb", 0},
+                    ClassCase{"ha_xx1.lzh", "出馬表+競走馬(場別)", "/d/hb", 0},
+                    ClassCase{"ha", "出馬表+競走馬(場別)", "/d/hb", 0},
+                    ClassCase{"rn3_gsyu.lzh", "種牡馬", "/d/gsyu", 0},
+                    ClassCase{"fket5.lzh", "5代血統図", "/d/fket5", 0},
+                    ClassCase{"rn3_fket.lzh", "3代血統図", "/d/fket", 0},
+                    ClassCase{"fket6.lzh", nullptr, "", 0},  // neither "fket5" nor "fket."
+                    ClassCase{"ekyu.lzh", "厩舎", "/d/ekyu", 0},
+                    ClassCase{"rn3_dkis.lzh", "騎手", "/d/dkis", 0},
+                    ClassCase{"rn3dkis.lzh", nullptr, "",
+                              0},  // "rn3" without "_" is neither format
+                    ClassCase{"RN3_DKIS.LZH", nullptr, "", 0},  // case counts
+                    ClassCase{"zz261212.lzh", nullptr, "", 0}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -143,16 +143,21 @@ struct MonthCase {
 
 TEST(MonthClassOfName, ThisAndNextMonthAreOneLastMonthIsTwo) {
   const MonthCase cases[] = {
-      {"hb261231.lzh", QDate(2026, 12, 31), 1}, {"hb270101.lzh", QDate(2026, 12, 31), 1},
-      {"hb261130.lzh", QDate(2026, 12, 31), 2}, {"hb261031.lzh", QDate(2026, 12, 31), 0},
-      {"hb261215.lzh", QDate(2027, 1, 15), 2},  {"hb270215.lzh", QDate(2027, 1, 15), 1},
+      {"hb261231.lzh", QDate(2026, 12, 31), 1},
+      {"hb270101.lzh", QDate(2026, 12, 31), 1},
+      {"hb261130.lzh", QDate(2026, 12, 31), 2},
+      {"hb261031.lzh", QDate(2026, 12, 31), 0},
+      {"hb261215.lzh", QDate(2027, 1, 15), 2},
+      {"hb270215.lzh", QDate(2027, 1, 15), 1},
       {"hb270315.lzh", QDate(2027, 1, 15), 0},
       // One month back from 31 March is 28 February.
       {"hb270228.lzh", QDate(2027, 3, 31), 2},
       // The dot must come at the sixth character or later; at the sixth,
       // yymm starts at the first character.
-      {"2612.lzh", QDate(2026, 12, 1), 0},      {"b2612.lzh", QDate(2026, 12, 1), 0},
-      {"26121.lzh", QDate(2026, 12, 1), 1},     {"261212.lzh", QDate(2026, 12, 1), 1},
+      {"2612.lzh", QDate(2026, 12, 1), 0},
+      {"b2612.lzh", QDate(2026, 12, 1), 0},
+      {"26121.lzh", QDate(2026, 12, 1), 1},
+      {"261212.lzh", QDate(2026, 12, 1), 1},
       {"hb2612", QDate(2026, 12, 1), 0},
   };
   for (const MonthCase& c : cases) {
@@ -234,8 +239,9 @@ TEST(ReadFlatSection, MonthFilterDropsByClassAndKeepsUndatedNames) {
 }
 
 TEST(ReadFlatSection, TheSameFileInTwoSectionsIsListedTwice) {
-  const IniFile ini("[NEW_A]\nTYPE=a\nFILE=hb261212.lzh\n[SYUTUBA+KYOUSOUBA]\nTYPE=a\n"
-                    "FILE=hb261212.lzh\n");
+  const IniFile ini(
+      "[NEW_A]\nTYPE=a\nFILE=hb261212.lzh\n[SYUTUBA+KYOUSOUBA]\nTYPE=a\n"
+      "FILE=hb261212.lzh\n");
   RuvList list;
   pelmora::ReadFlatSection(ini, "NEW_A", "a", "http://h/", Choice(), list);
   pelmora::ReadFlatSection(ini, "SYUTUBA+KYOUSOUBA", "a", "http://h/", Choice(), list);
@@ -366,9 +372,9 @@ TEST(ReadPayPerUseSections, ResultsByDateRangeWhenLatestIsOff) {
   RuvList list;
   pelmora::ReadPayPerUseSections(ini, "https://h/", 0, "PATHN", choice, list);
   // The first directory joins the sub path once, for the whole section.
-  EXPECT_EQ(Urls(list), QStringList({"https://h/s/2612/ib261210.lzh",
-                                     "https://h/s/2612/ib261205.lzh",
-                                     "https://h/s/2612/ib261201.lzh"}));
+  EXPECT_EQ(Urls(list),
+            QStringList({"https://h/s/2612/ib261210.lzh", "https://h/s/2612/ib261205.lzh",
+                         "https://h/s/2612/ib261201.lzh"}));
 
   choice.latestSei = true;
   list.clear();
@@ -377,8 +383,9 @@ TEST(ReadPayPerUseSections, ResultsByDateRangeWhenLatestIsOff) {
 }
 
 TEST(ReadPayPerUseSections, TheSameUrlInTwoSectionsGivesOneEntry) {
-  const IniFile ini("[OZZ]\nDAYS=1\nPATHN=o/,o/\nFILE=jb261212.lzh\n"
-                    "[KAKUTEI_OZZ]\nDAYS=2\nFILE=jb261212.lzh\nFILE=kd261211.lzh\n");
+  const IniFile ini(
+      "[OZZ]\nDAYS=1\nPATHN=o/,o/\nFILE=jb261212.lzh\n"
+      "[KAKUTEI_OZZ]\nDAYS=2\nFILE=jb261212.lzh\nFILE=kd261211.lzh\n");
   RuvList list;
   pelmora::ReadPayPerUseSections(ini, "https://h/", 0, "PATHN", PayPerUseChoice(), list);
   // The duplicate still counts towards DAYS.
@@ -409,10 +416,17 @@ TEST(ReadPayPerUseSections, ConversionErrorsRaiseAndKeepWhatWasListed) {
 // --- Names that never become files
 
 TEST(UnsafeNames, AreLeftOutOfBothPlans) {
-  const QByteArray unsafe[] = {"dkis/../x.lzh", "dkis\\..\\x.lzh", "dkis%2F..%2Fx.lzh",
-                               "dkis%5Cx.lzh",  "dkis\x01.lzh",     "dkis\x7f.lzh",
-                               "C:dkis.lzh",    "..",               ".",
-                               "dkis" + QByteArray(200, 'x'),       ""};
+  const QByteArray unsafe[] = {"dkis/../x.lzh",
+                               "dkis\\..\\x.lzh",
+                               "dkis%2F..%2Fx.lzh",
+                               "dkis%5Cx.lzh",
+                               "dkis\x01.lzh",
+                               "dkis\x7f.lzh",
+                               "C:dkis.lzh",
+                               "..",
+                               ".",
+                               "dkis" + QByteArray(200, 'x'),
+                               ""};
   for (const QByteArray& name : unsafe) {
     RuvList list;
     pelmora::ReadPayPerUseSections(IniFile("[KISYU]\nDAYS=9\nFILE=" + name + "\nFILE=dkis.lzh\n"),
