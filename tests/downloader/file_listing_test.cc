@@ -442,12 +442,19 @@ TEST_F(ListingTest, PayPerUseTriesThreeTimes) {
 TEST_F(ListingTest, TheUsersOwnAbortIsNoFailure) {
   for (const int plan : {pelmora::kFlatRate, pelmora::kPayPerUse}) {
     standin::Behaviour silent;
-    silent.delivery.headerDelayMs = 3000;
+    silent.delivery.headerDelayMs = 10000;
     standin_->SetBehaviour(standin::kPayPerUseSettingsPath, silent);
     standin_->SetBehaviour(standin::kFlatSettingsNewPath, silent);
     TfrmRuvNavi& form = Start(plan);
     ChooseKinds({pelmora::kDkis});
-    QTimer::singleShot(100, &form, [&form] { form.btnAbortClick(); });
+    // Abort once the fetch has reached the service.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+      if (standin_->Requests().isEmpty()) return;
+      watch.stop();
+      form.btnAbortClick();
+    });
+    watch.start(10);
     List();
     EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
     ExpectBackAtTheStart();
