@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QLoggingCategory>
-#include <QUrl>
 
 #include "common/ascii_case.h"
 #include "downloader/divide.h"
@@ -227,20 +226,6 @@ class PayPerUseReader {
 };
 
 }  // namespace
-
-bool IsPlainFileName(const QString& name) {
-  const auto plain = [](const QString& text) {
-    if (text.isEmpty() || text.size() > kMaxFileNameLength) return false;
-    if (text == QLatin1String(".") || text == QLatin1String("..")) return false;
-    for (const QChar c : text) {
-      if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QLatin1Char('/') ||
-          c == QLatin1Char('\\') || c == QLatin1Char(':'))
-        return false;
-    }
-    return true;
-  };
-  return plain(name) && plain(QUrl::fromPercentEncoding(name.toUtf8()));
-}
 
 void ReadFlatSection(const IniFile& ini, QByteArrayView section, const QString& courseLetter,
                      const QString& baseUrl, const ListingChoice& choice, RuvList& list) {

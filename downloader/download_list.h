@@ -3,11 +3,9 @@
 // price. Conversion errors of the file's numbers and dates throw
 // SettingsFileError (listing_values.h); the entries appended before stay.
 //
-// A file name becomes an entry only when it is safe to store: a plain name
-// (no folder separators or drive colon, also after percent-decoding, not "."
-// or "..", no control characters, at most kMaxFileNameLength characters) that
-// stays inside its storage folder, and one that a kind rule classifies (it
-// needs a folder). Other names are left out and logged.
+// A file name becomes an entry only when it is safe to store (a plain name,
+// plain_file_name.h, that stays inside its storage folder) and a kind rule
+// classifies it (it needs a folder). Other names are left out and logged.
 #pragma once
 
 #include <QByteArray>
@@ -20,11 +18,10 @@
 #include "downloader/data_kinds.h"
 #include "downloader/file_classes.h"
 #include "downloader/ini_file.h"
+#include "downloader/plain_file_name.h"
 #include "downloader/ruv_entry.h"
 
 namespace pelmora {
-
-inline constexpr int kMaxFileNameLength = 200;
 
 // What the user chose that steers the list.
 struct ListingChoice {
@@ -69,8 +66,5 @@ void ReadPayPerUseSections(const IniFile& ini, const QString& baseUrl, int itemI
 
 // The names of the FILE lines of `section` (after a directory part, if any).
 QStringList ReadNewList(const IniFile& ini, QByteArrayView section);
-
-// True for a name that is safe to store as a file in a folder (see above).
-bool IsPlainFileName(const QString& name);
 
 }  // namespace pelmora

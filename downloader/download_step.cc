@@ -8,11 +8,6 @@
 
 namespace pelmora {
 
-bool IsPlainFileName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains('/') && !name.contains('\\') && !name.contains(':');
-}
-
 StepOutcome DownloadEntry(const QString& folder, const QString& fileName, const QUrl& url,
                           bool overwrite, const FetchFunction& fetch) {
   if (folder.isEmpty() || !QDir().mkpath(folder)) return {StepResult::kNoFolder, {}};

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "downloader/plain_file_name.h"
 #include "downloader/purchase.h"
 
 namespace pelmora {
@@ -33,10 +34,6 @@ struct StepOutcome {
   StepResult result;
   QString error;  // for kTargetError: what could not be created
 };
-
-// A name from the settings file that may be used as a file name in the
-// storage folder: no folder part, not "." or "..".
-bool IsPlainFileName(const QString& name);
 
 // The folder is made with all its missing parents; an empty folder (an entry
 // of no known kind) counts as missing. A name that is not a plain file name

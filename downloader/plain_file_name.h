@@ -1,0 +1,16 @@
+// Whether a file name from the settings file may name a file in a storage
+// folder: a plain name (no folder separators or drive colon, also after
+// percent-decoding, not "." or "..", no control characters, at most
+// kMaxFileNameLength characters). The listing leaves other names out and the
+// download step refuses them.
+#pragma once
+
+#include <QString>
+
+namespace pelmora {
+
+inline constexpr int kMaxFileNameLength = 200;
+
+bool IsPlainFileName(const QString& name);
+
+}  // namespace pelmora
