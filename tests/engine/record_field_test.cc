@@ -54,6 +54,16 @@ TEST(FieldNumber, ReadsAtOffsetWithinTheRecord) {
   EXPECT_EQ(FieldToSignedInt(" -45", 0, 4), -45);
 }
 
+// Prize money in yen takes ten digits, beyond what an int holds.
+TEST(FieldNumber, WideFieldsKeepValuesBeyondInt) {
+  const ExactBuffer record("X3000000000 12  99999999999999999999");
+  EXPECT_EQ(FieldToInt64(record.view(), 1, 10), 3000000000LL);
+  EXPECT_EQ(FieldToInt64(record.view(), 11, 4), 12);
+  EXPECT_EQ(FieldToInt64(record.view(), 16, 20), INT64_MAX);
+  EXPECT_EQ(FieldToInt64(record.view(), 30, 10), 999999);  // cut by the record's end
+  EXPECT_EQ(FieldToInt64(record.view(), 40, 10), 0);
+}
+
 // A record cut short: the missing bytes read as blanks, never past the buffer.
 TEST(BoundedField, PastTheRecordEndReadsAsBlank) {
   const ExactBuffer buffer("AB12");

@@ -1,7 +1,8 @@
 // The race card members of a generated sample archive, for page tests: the
-// race records (ruv_den1) and runner records (ruv_den2) of a preset, and the
-// runner records of one race as the race card window hands them to the page
-// builder (from the race's first runner to the end of the block).
+// race records (ruv_den1), runner records (ruv_den2) and horse records
+// (ruv_uma) of a preset, the runner records of one race as the race card
+// window hands them to the page builder (from the race's first runner to the
+// end of the block), and a runner's horse found by its horse id.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,16 +22,30 @@ class SampleRaceCards {
  public:
   static constexpr size_t kRaceSize = 848;
   static constexpr size_t kRunnerSize = 1000;
+  static constexpr size_t kHorseSize = 5166;
+  static constexpr size_t kRunnerHorseId = 25, kHorseIdSize = 7;  // the horse's first 7 bytes
 
   explicit SampleRaceCards(samples::Preset preset, uint64_t seed = samples::kDefaultSeed) {
     for (const samples::MemberFile& member : samples::BuildSampleMembers(preset, seed)) {
       if (member.name == "ruv_den1.rn3") races_ = member.bytes;
       if (member.name == "ruv_den2.rn3") runners_ = member.bytes;
+      if (member.name == "ruv_uma.rn3") horses_ = member.bytes;
     }
   }
 
   ruv::RecordSpan races() const { return {races_, kRaceSize}; }
   ruv::RecordSpan runners() const { return {runners_, kRunnerSize}; }
+  ruv::RecordSpan horses() const { return {horses_, kHorseSize}; }
+
+  // The horses from the runner's own on; empty when its id is not there.
+  ruv::RecordSpan HorsesFrom(std::string_view runner) const {
+    const std::string_view id = runner.substr(kRunnerHorseId, kHorseIdSize);
+    const ruv::RecordSpan all = horses();
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i].substr(0, kHorseIdSize) == id) return all.subspan(i);
+    }
+    return {};
+  }
 
   // The runners from the first one with the race's key on; empty when none.
   ruv::RecordSpan RunnersOf(std::string_view race) const {
@@ -49,6 +64,7 @@ class SampleRaceCards {
  private:
   std::string races_;
   std::string runners_;
+  std::string horses_;
 };
 
 }  // namespace ruv::testing_support

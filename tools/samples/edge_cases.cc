@@ -205,6 +205,13 @@ void OddHorses(RaceDays& days) {
   p[3].margin_kind = '0';  // ﾊﾅ
   p[3].time_behind = 998;  // reads as 0.0
   p[4].key.race = 30;      // no race part in the meeting cell
+  p[0].forecast = '9';     // 消
+  p[1].jockey_mark = '3';  // ▲
+  p[1].pace = ' ';
+  p[3].weight = 0;  // no weight carried: --.-
+  p[3].time = 0;    // no time: ****
+  p[4].steeplechase = true;
+  p[4].withdrawn = 2;
 
   Horse& noted = HorseOf(days, 0, 3);
   noted.has_notes = true;

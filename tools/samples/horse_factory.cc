@@ -120,6 +120,18 @@ PastRace DescribeStart(GenerationContext& context, const Horse& horse, const Sta
   p.fourth_path = char('0' + random.Between(0, 4));
   p.workout = MakeWorkout(context, '1', AddDays(s.date, -4), horse.trainer % 2 == 0);
   p.other_horse = HorseName(random);
+  // Values drawn from the ones above, so the random sequence of every other
+  // member stays as it was: graded and open specials, apprentice marks and
+  // wide margins.
+  if (!p.short_name.empty() && p.number % 2 == 0) {
+    p.class_code = 4;
+    p.grade = " 012"[p.number / 2 % 4];
+  }
+  if (p.popularity > 9) p.jockey_mark = char('1' + p.popularity % 3);
+  if (behind >= 30) {
+    p.margin_kind = '7';  // 大差
+    p.margin_lengths = 0;
+  }
   return p;
 }
 
@@ -129,16 +141,21 @@ void AddCareer(GenerationContext& context, Horse& horse, int date) {
                      : horse.age == 3 ? random.Between(1, 10)
                                       : random.Between(4, 30);
   int when = date;
-  int64_t main = 0;
+  int64_t main = 0, steeplechase = 0;
   for (int i = 0; i < starts; ++i) {
     when = AddDays(when, -random.Between(14, i == 0 && random.Percent(20) ? 200 : 70));
     const Start start = MakeStart(random, horse, when);
     Count(horse, start);
-    if (start.finish <= 5) main += int64_t(10 - 2 * start.finish) * 1000000;
+    const int64_t prize = start.finish <= 5 ? int64_t(10 - 2 * start.finish) * 1000000 : 0;
+    main += prize;
+    if (start.steeplechase) steeplechase += prize;
     if (i < 5) horse.past.push_back(DescribeStart(context, horse, start));
   }
   horse.prizes[0] = main;
   horse.prizes[1] = main + main / 4;
+  horse.prizes[2] = steeplechase;
+  horse.prizes[3] = steeplechase + steeplechase / 4;
+  horse.prizes[4] = main / 20;  // added money
 }
 
 }  // namespace

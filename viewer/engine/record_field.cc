@@ -11,16 +11,18 @@ constexpr char kBlank = ' ';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the digits at the front of `digits`, saturating at INT_MAX.
-int ReadDigits(std::string_view digits) {
+// Reads the digits at the front of `digits`, saturating at `limit`.
+int64_t ReadDigits(std::string_view digits, int64_t limit) {
   int64_t value = 0;
   for (char c : digits) {
     if (!IsDigit(c)) break;
+    if (value > (limit - (c - '0')) / 10) return limit;
     value = value * 10 + (c - '0');
-    if (value > INT_MAX) return INT_MAX;
   }
-  return static_cast<int>(value);
+  return value;
 }
+
+int ReadDigits(std::string_view digits) { return static_cast<int>(ReadDigits(digits, INT_MAX)); }
 
 std::string_view SkipLeadingBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlank);
@@ -63,6 +65,10 @@ int FieldToInt(std::string_view field) { return ReadDigits(SkipLeadingBlanks(fie
 
 int FieldToInt(std::string_view record, size_t offset, size_t length) {
   return FieldToInt(FieldView(record, offset, length));
+}
+
+int64_t FieldToInt64(std::string_view record, size_t offset, size_t length) {
+  return ReadDigits(SkipLeadingBlanks(FieldView(record, offset, length)), INT64_MAX);
 }
 
 int FieldToSignedInt(std::string_view field) {

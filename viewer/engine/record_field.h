@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ std::string TextField(std::string_view record, size_t offset, size_t length);
 // first all read as 0. Values beyond the int range saturate at INT_MAX.
 int FieldToInt(std::string_view field);
 int FieldToInt(std::string_view record, size_t offset, size_t length);
+
+// As FieldToInt, for the wide money fields: values up to INT64_MAX are kept
+// (a 10-digit prize in yen can pass INT_MAX).
+int64_t FieldToInt64(std::string_view record, size_t offset, size_t length);
 
 // As FieldToInt, but one '-' after the leading blanks negates the value.
 // Class codes are the only signed fields ("  -13" is the local class 13);

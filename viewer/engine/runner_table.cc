@@ -14,7 +14,11 @@ constexpr int kHeadingBackground = 3;
 
 }  // namespace
 
-RunnerColumnSet::RunnerColumnSet(std::initializer_list<RunnerColumn> columns) : columns_(columns) {
+RunnerColumnSet::RunnerColumnSet(std::initializer_list<RunnerColumn> columns)
+    : RunnerColumnSet(std::span<const RunnerColumn>(columns.begin(), columns.size())) {}
+
+RunnerColumnSet::RunnerColumnSet(std::span<const RunnerColumn> columns)
+    : columns_(columns.begin(), columns.end()) {
   for (const RunnerColumn& column : columns_) {
     headings_.push_back(cp932::FromUtf8(column.heading));
     widths_.insert(widths_.end(), size_t(column.span), column.width);

@@ -34,6 +34,8 @@ struct RunnerColumn {
 class RunnerColumnSet {
  public:
   RunnerColumnSet(std::initializer_list<RunnerColumn> columns);
+  // The columns of a longer list that a page shows only in part.
+  explicit RunnerColumnSet(std::span<const RunnerColumn> columns);
 
   RunnerColumnSet(const RunnerColumnSet&) = delete;
   RunnerColumnSet& operator=(const RunnerColumnSet&) = delete;
