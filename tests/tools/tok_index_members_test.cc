@@ -5,6 +5,7 @@
 // decode into the range the generator promises.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -89,7 +90,8 @@ TEST_P(RegistrationAndIndex, IndexEntriesFollowTheRunnersWithDecodableValues) {
     for (int k = 0; k < 5 && tyo.Bytes(i, 92 + 24 * k, 1) != " "; ++k) {
       const int run = 92 + 24 * k;
       EXPECT_LE(tyo.Int(i, run + 6, 2), 18) << "bracket of run " << k << " of " << i;
-      EXPECT_NE(std::string("0123").find(tyo.Bytes(i, run + 8, 1)[0]), std::string::npos);
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(tyo.Bytes(i, run + 8, 1)[0])))
+          << "colour of run " << k << " of " << i;
     }
   }
   for (const auto& [key, count] : entries_per_race) EXPECT_LE(count, 18) << key;

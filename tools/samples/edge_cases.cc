@@ -254,6 +254,27 @@ void OddOdds(RaceDays& days) {
   days.races[6].has_third_odds = false;   // R7: trio odds without trifecta odds
 }
 
+// R1's direct index entries: the index values, rates and past runs the
+// index table shows in its own ways. Entry i is runner i of R1; runner 1's
+// horse has no past races, so its entry shows no run cells.
+void OddIndexEntries(RaceDays& days) {
+  const auto put = [&](int entry, Field field, std::string bytes) {
+    days.overrides.push_back({Member::kDirectIndex, entry, field.offset, std::move(bytes)});
+  };
+  const auto run = [](int k, Field field) {
+    return Within(dci::kPastRun + dci::kPastRunSize * k, field);
+  };
+  put(0, dci::kIndex, "000000");             // no index: a blank cell
+  put(2, dci::kIndex, "000100");             // 0.0 after a blank
+  put(3, dci::kIndex, "000099");             // -0.1
+  put(4, dci::kReturnRate, "*    ");         // not given: ☆
+  put(5, run(0, dci::kRunIndex), "000000");  // ----
+  put(6, run(0, dci::kRunBracket), "00");    // the index and four blanks
+  put(7, run(0, dci::kRunBracket), "03");    // [ 3]
+  put(8, run(0, dci::kRunColour), "9");      // a colour digit without a colour
+  put(9, run(1, dci::kRunIndex), " ");       // a blank second run ends the runs
+}
+
 }  // namespace
 
 RaceDays EdgeRaceDays(uint64_t seed) {
@@ -270,6 +291,7 @@ RaceDays EdgeRaceDays(uint64_t seed) {
   OddHorses(days);
   BendSheets(days);
   OddOdds(days);
+  OddIndexEntries(days);
   return days;
 }
 

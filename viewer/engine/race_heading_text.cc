@@ -48,6 +48,17 @@ std::string FullWidthNumber(std::string_view race, size_t offset, size_t width) 
   return ruv::ToFullWidthDigit(ruv::StoredField(race, offset, width));
 }
 
+// Where the race key, which opens every race-keyed record, holds them.
+constexpr size_t kKeyPlace = 0, kKeyMeeting = 6, kKeyDay = 8, kKeyRaceNumber = 10;
+
+std::string MeetingText(std::string_view record, size_t place, size_t meeting, size_t day,
+                        size_t race_number) {
+  return FullWidthNumber(record, meeting, W::kMeeting) + WordText(kMeetingSuffix) +
+         std::string(ruv::PlaceName(ruv::FieldToInt(record, place, W::kPlace))) +
+         FullWidthNumber(record, day, W::kDay) + WordText(kDaySuffix) +
+         FullWidthNumber(record, race_number, W::kRaceNumber) + WordText(kRaceSuffix);
+}
+
 size_t DigitRow(char c) { return c >= '0' && c <= '9' ? size_t(c - '0') : size_t(-1); }
 
 }  // namespace
@@ -69,11 +80,11 @@ const GradeMarks& ResultGradeMarks() {
 }
 
 std::string FormatMeeting(std::string_view race, const RaceHeadingFields& fields) {
-  const int place = ruv::FieldToInt(race, fields.place, W::kPlace);
-  return FullWidthNumber(race, fields.meeting, W::kMeeting) + WordText(kMeetingSuffix) +
-         std::string(ruv::PlaceName(place)) + FullWidthNumber(race, fields.day, W::kDay) +
-         WordText(kDaySuffix) + FullWidthNumber(race, fields.race_number, W::kRaceNumber) +
-         WordText(kRaceSuffix);
+  return MeetingText(race, fields.place, fields.meeting, fields.day, fields.race_number);
+}
+
+std::string FormatKeyMeeting(std::string_view keyed_record) {
+  return MeetingText(keyed_record, kKeyPlace, kKeyMeeting, kKeyDay, kKeyRaceNumber);
 }
 
 std::string FormatEdition(std::string_view race, const RaceHeadingFields& fields) {

@@ -41,6 +41,10 @@ const GradeMarks& ResultGradeMarks();
 // race number; the numbers as stored, through ToFullWidthDigit.
 std::string FormatMeeting(std::string_view race, const RaceHeadingFields& fields);
 
+// The same text of any record that begins with the race key, as every
+// race-keyed record does.
+std::string FormatKeyMeeting(std::string_view keyed_record);
+
 // "第%s回 " of the edition number (ToFullWidthDigit of "%d"); empty for 0.
 std::string FormatEdition(std::string_view race, const RaceHeadingFields& fields);
 
