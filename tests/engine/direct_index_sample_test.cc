@@ -17,7 +17,7 @@
 namespace ruv {
 namespace {
 
-using testing_support::kRaceKeySize;
+using testing_support::SameRaceKey;
 using testing_support::SampleMembers;
 
 std::filesystem::path Golden(const char* name) {
@@ -28,7 +28,7 @@ std::filesystem::path Golden(const char* name) {
 std::vector<ruv::RecordSpan> Races(const ruv::RecordSpan& entries) {
   std::vector<ruv::RecordSpan> races;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (i == 0 || entries[i].substr(0, kRaceKeySize) != entries[i - 1].substr(0, kRaceKeySize)) {
+    if (i == 0 || !SameRaceKey(entries[i], entries[i - 1])) {
       races.push_back(entries.subspan(i));
     }
   }

@@ -9,13 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/sample_races.h"
 #include "tools/samples/presets.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/record_span.h"
 
 namespace ruv::testing_support {
-
-inline constexpr size_t kRaceKeySize = 20;
 
 class SampleMembers {
  public:
@@ -37,9 +36,7 @@ class SampleMembers {
 // The records from the first one with the race key of `keyed` on; empty when none.
 inline ruv::RecordSpan FromRaceOf(const ruv::RecordSpan& records, std::string_view keyed) {
   for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].substr(0, kRaceKeySize) == keyed.substr(0, kRaceKeySize)) {
-      return records.subspan(i);
-    }
+    if (SameRaceKey(records[i], keyed)) return records.subspan(i);
   }
   return {};
 }
