@@ -147,9 +147,9 @@ TEST(ResultHeading, TenthCornerLineIsNotRead) {
   for (size_t k = 0; k < R::kCornerLineCount; ++k) {
     race.Raw(R::kCornerLine + k * R::kCornerLineSize + 3, "1");
   }
-  EXPECT_EQ(CountCornerLines(race.view()), 9);
+  EXPECT_EQ(CountCornerLines(race.view(), kResultRaceLayout), 9);
   race.Raw(R::kCornerLine + 3 * R::kCornerLineSize + 3, " ");  // the 4th absent ends the list
-  EXPECT_EQ(CountCornerLines(race.view()), 3);
+  EXPECT_EQ(CountCornerLines(race.view(), kResultRaceLayout), 3);
 }
 
 struct GradeCase {
@@ -199,7 +199,7 @@ class LapText : public testing::TestWithParam<LapCase> {};
 TEST_P(LapText, StopsAtTheFirstZero) {
   RecordBuilder race = ResultRace(0);
   race.Raw(R::kLap, std::string(R::kLapCount * 3, ' ')).Raw(R::kLap, GetParam().laps);
-  EXPECT_EQ(FormatLapText(race.view()), GetParam().text);
+  EXPECT_EQ(FormatLapText(race.view(), kResultRaceLayout), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,7 +92,7 @@ TEST(ResultRunnerOrder, OnlyTheRaceOwnRunnersAreTouched) {
                                other_race_runner, other_race_winner});
   const uint64_t others = Checksum(std::string_view(block).substr(3 * kRunnerSize));
 
-  const MutableRecordSpan race_runners = ResultRunnersOfRace(ResultRace(5).view(), Span(block));
+  const MutableRecordSpan race_runners = ResultRunnersOfRace(ResultRace(5).view(), kResultRaceHeading, Span(block));
   ASSERT_EQ(race_runners.size(), 3u);
   SortResultRunners(race_runners);
   EXPECT_EQ(HorseNumbers(Span(block)), (std::vector<int>{1, 2, 3, 1, 2}));
@@ -101,20 +101,20 @@ TEST(ResultRunnerOrder, OnlyTheRaceOwnRunnersAreTouched) {
 
 TEST(ResultRunnerOrder, RaceRunnersStopAtTheCountAndTheBlockEnd) {
   std::string block = Records({WithFinish(1, "02"), WithFinish(2, "01"), WithFinish(3, "03")});
-  EXPECT_EQ(ResultRunnersOfRace(ResultRace(2).view(), Span(block)).size(), 2u);
-  EXPECT_EQ(ResultRunnersOfRace(ResultRace(18).view(), Span(block)).size(), 3u);
-  EXPECT_EQ(ResultRunnersOfRace(ResultRace(0).view(), Span(block)).size(), 0u);
-  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), MutableRecordSpan()).empty());
+  EXPECT_EQ(ResultRunnersOfRace(ResultRace(2).view(), kResultRaceHeading, Span(block)).size(), 2u);
+  EXPECT_EQ(ResultRunnersOfRace(ResultRace(18).view(), kResultRaceHeading, Span(block)).size(), 3u);
+  EXPECT_EQ(ResultRunnersOfRace(ResultRace(0).view(), kResultRaceHeading, Span(block)).size(), 0u);
+  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, MutableRecordSpan()).empty());
   // A first record of another race: none of the race's runners are there.
   RecordBuilder stranger = WithFinish(1, "01");
   stranger.Raw(0, "06");
   std::string strangers = stranger.bytes();
-  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), Span(strangers)).empty());
+  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(strangers)).empty());
 }
 
 TEST(ResultRunnerOrder, ThePartialRecordAtTheBlockEndStaysAsItIs) {
   std::string block = Records({WithFinish(2, "02"), WithFinish(1, "01")}) + "tail";
-  AddResultRunnerTable(nullptr, ResultRunnersOfRace(ResultRace(3).view(), Span(block)));
+  AddResultRunnerTable(nullptr, ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(block)));
   EXPECT_EQ(HorseNumbers(Span(block)), (std::vector<int>{1, 2}));
   EXPECT_EQ(block.substr(2 * kRunnerSize), "tail");
 }

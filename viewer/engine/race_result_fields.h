@@ -6,7 +6,12 @@
 // 20-byte race key.
 #pragma once
 
+#include <array>
 #include <cstddef>
+
+#include "viewer/engine/course_record_rows.h"
+#include "viewer/engine/race_heading_fields.h"
+#include "viewer/engine/race_heading_text.h"
 
 namespace ruv {
 
@@ -28,6 +33,59 @@ struct ResultRaceFields {
   static constexpr size_t kNote = 1473, kNoteWidth = 80, kNoteCount = 6;  // ends at a blank line
   static constexpr size_t kUpdateTime = 2910, kUpdateTimeWidth = 8;
 };
+
+// One bet type's list of payouts in a race record: up to `max_entries`
+// entries from `first`, each the combination, the payout in yen and (but for
+// win and place) the popularity; the list ends at an entry whose first byte
+// is blank.
+struct PayoutList {
+  size_t first;
+  size_t max_entries;
+  size_t combination_width;
+  size_t number_width;  // digits of each number of the combination
+  size_t payout_width;
+  size_t popularity_width;  // 0: none
+  constexpr size_t entry_size() const {
+    return combination_width + payout_width + popularity_width;
+  }
+  constexpr size_t entry(size_t i) const { return first + i * entry_size(); }
+};
+
+// 単勝, 複勝, 枠連, 馬連, ワイド, 馬連単, ３連複, ３連単.
+using PayoutLists = std::array<PayoutList, 8>;
+
+// Where the race result page finds its fields in one format's race record.
+// Widths, the 113-byte corner-order line and the runner records are the same
+// in every format; the runners are told apart by their span's record size.
+struct ResultRaceLayout {
+  const RaceHeadingFields& heading;
+  const CourseRecordLayout& records;
+  const GradeMarks& (*grade_marks)();
+  size_t prize;  // places 1..7
+  size_t added_money;
+  size_t estimated_good, estimated_heavy;
+  size_t pace, weather, going;
+  size_t lap;
+  size_t corner_line;
+  size_t note;
+  PayoutLists payouts;
+};
+
+// The RN3 race record (ruv_sei1).
+// clang-format off
+inline constexpr ResultRaceLayout kResultRaceLayout{
+    .heading = kResultRaceHeading, .records = kResultCourseRecords,
+    .grade_marks = &ResultGradeMarks,
+    .prize = ResultRaceFields::kPrize, .added_money = ResultRaceFields::kAddedMoney,
+    .estimated_good = ResultRaceFields::kEstimatedGood,
+    .estimated_heavy = ResultRaceFields::kEstimatedHeavy,
+    .pace = ResultRaceFields::kPace, .weather = ResultRaceFields::kWeather,
+    .going = ResultRaceFields::kGoing, .lap = ResultRaceFields::kLap,
+    .corner_line = ResultRaceFields::kCornerLine, .note = ResultRaceFields::kNote,
+    .payouts = {{{2100, 3, 2, 2, 6, 0}, {2124, 5, 2, 2, 6, 0}, {2164, 3, 2, 1, 6, 2},
+                 {2194, 3, 4, 2, 7, 3}, {2236, 7, 4, 2, 7, 3}, {2334, 6, 4, 2, 7, 3},
+                 {2418, 3, 6, 2, 7, 3}, {2466, 6, 6, 2, 9, 4}}}};
+// clang-format on
 
 struct ResultRunnerFields {
   static constexpr size_t kSize = 600;

@@ -54,61 +54,65 @@ std::string_view ByDigit(const TextTable& table, char code) {
   return code >= '0' && code <= '9' ? table.At(size_t(code - '0')) : std::string_view();
 }
 
-size_t CornerLine(size_t k) { return F::kCornerLine + k * F::kCornerLineSize; }
+size_t CornerLine(const ResultRaceLayout& layout, size_t k) {
+  return layout.corner_line + k * F::kCornerLineSize;
+}
 
 std::string EstimatedTime(std::string_view race, Word going, size_t offset) {
   return std::string(WordText(going)) + FormatRaceTime(FieldView(race, offset, F::kEstimatedWidth));
 }
 
-void AddResultPaceRow(PageDoc* doc, PageTable* table, std::string_view race) {
+void AddResultPaceRow(PageDoc* doc, PageTable* table, std::string_view race,
+                      const ResultRaceLayout& layout) {
   SetHeadingLabel(doc, table, {kPaceRow, 0, 0}, WordText(kPace));
-  SetHeadingValue(doc, table, {kPaceRow, 1, 1}, PaceText(FieldByte(race, F::kPace)));
+  SetHeadingValue(doc, table, {kPaceRow, 1, 1}, PaceText(FieldByte(race, layout.pace)));
   SetHeadingLabel(doc, table, {kPaceRow, 2, 2}, WordText(kEstimatedTime));
-  SetHeadingValue(doc, table, {kPaceRow, 3, 3}, EstimatedTime(race, kGood, F::kEstimatedGood));
-  SetHeadingValue(doc, table, {kPaceRow, 4, 5}, EstimatedTime(race, kHeavy, F::kEstimatedHeavy));
+  SetHeadingValue(doc, table, {kPaceRow, 3, 3}, EstimatedTime(race, kGood, layout.estimated_good));
+  SetHeadingValue(doc, table, {kPaceRow, 4, 5}, EstimatedTime(race, kHeavy, layout.estimated_heavy));
   SetHeadingLabel(doc, table, {kPaceRow, 6, 7}, WordText(kGoing));
-  SetHeadingValue(doc, table, {kPaceRow, 8, 9}, GoingName(FieldByte(race, F::kGoing)));
+  SetHeadingValue(doc, table, {kPaceRow, 8, 9}, GoingName(FieldByte(race, layout.going)));
   SetHeadingLabel(doc, table, {kPaceRow, 10, 10}, WordText(kWeather));
   SetHeadingValue(doc, table, {kPaceRow, 11, kLastColumn},
-                  ByDigit(Get().weather, FieldByte(race, F::kWeather)));
+                  ByDigit(Get().weather, FieldByte(race, layout.weather)));
 }
 
 // The lap prefix and the place of corner-order line k ("逆１周３角").
-std::string CornerLabel(std::string_view race, size_t k) {
-  const size_t line = CornerLine(k);
+std::string CornerLabel(std::string_view race, const ResultRaceLayout& layout, size_t k) {
+  const size_t line = CornerLine(layout, k);
   const int place = FieldToInt(race, line + F::kCornerPosition, F::kCornerPositionWidth);
   return std::string(ByDigit(Get().corner_laps, FieldByte(race, line + F::kCornerLap))) +
          std::string(Get().corner_places.At(size_t(place)));
 }
 
-void AddLapAndCornerRows(PageDoc* doc, PageTable* table, std::string_view race, int32_t lap_row) {
+void AddLapAndCornerRows(PageDoc* doc, PageTable* table, std::string_view race,
+                         const ResultRaceLayout& layout, int32_t lap_row) {
   SetHeadingLabel(doc, table, {lap_row, 0, 0}, WordText(kLaps));
-  SetHeadingValue(doc, table, {lap_row, 1, kLastColumn}, FormatLapText(race));
-  const int lines = CountCornerLines(race);
+  SetHeadingValue(doc, table, {lap_row, 1, kLastColumn}, FormatLapText(race, layout));
+  const int lines = CountCornerLines(race, layout);
   for (int k = 0; k < lines; ++k) {
     const int32_t row = lap_row + 1 + k;
-    SetHeadingLabel(doc, table, {row, 0, 0}, CornerLabel(race, size_t(k)));
+    SetHeadingLabel(doc, table, {row, 0, 0}, CornerLabel(race, layout, size_t(k)));
     SetHeadingValue(
         doc, table, {row, 1, kLastColumn},
-        DisplayField(race, CornerLine(size_t(k)) + F::kCornerOrder, F::kCornerOrderWidth));
+        DisplayField(race, CornerLine(layout, size_t(k)) + F::kCornerOrder, F::kCornerOrderWidth));
   }
 }
 
 }  // namespace
 
-int CountCornerLines(std::string_view race) {
+int CountCornerLines(std::string_view race, const ResultRaceLayout& layout) {
   int lines = 0;
   while (size_t(lines) < F::kCornerLineCount &&
-         FieldByte(race, CornerLine(size_t(lines)) + F::kCornerOrder) != ' ') {
+         FieldByte(race, CornerLine(layout, size_t(lines)) + F::kCornerOrder) != ' ') {
     ++lines;
   }
   return lines;
 }
 
-std::string FormatLapText(std::string_view race) {
+std::string FormatLapText(std::string_view race, const ResultRaceLayout& layout) {
   std::string text;
   for (size_t i = 0; i < F::kLapCount; ++i) {
-    const int lap = FieldToInt(race, F::kLap + i * F::kLapWidth, F::kLapWidth);
+    const int lap = FieldToInt(race, layout.lap + i * F::kLapWidth, F::kLapWidth);
     if (lap == 0) break;
     if (!text.empty()) text += "-";
     text += FormatTenthsWidth4(lap);
@@ -116,19 +120,21 @@ std::string FormatLapText(std::string_view race) {
   return text;
 }
 
-PageTable* AddResultHeading(PageDoc* doc, std::string_view race) {
-  const bool g1 = RaceGradeByte(race, kResultRaceHeading) == '0';
+PageTable* AddResultHeading(PageDoc* doc, std::string_view race,
+                            const ResultRaceLayout& layout) {
+  const RaceHeadingFields& fields = layout.heading;
+  const bool g1 = RaceGradeByte(race, fields) == '0';
   const int32_t lap_row = kLapRow + (g1 ? 1 : 0);
   PageTable* table =
-      NewPageTable(doc, HeadingFont(), kRows + (g1 ? 1 : 0) + CountCornerLines(race), kColumnChars);
+      NewPageTable(doc, HeadingFont(), kRows + (g1 ? 1 : 0) + CountCornerLines(race, layout),
+                   kColumnChars);
   if (table == nullptr) return nullptr;
-  SetMeetingCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement);
-  SetRaceTitleCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement,
-                   ResultGradeMarks());
-  SetRaceSummaryCell(doc, table, race, kResultRaceHeading, kResultHeadingPlacement);
-  AddResultPaceRow(doc, table, race);
-  SetCourseRecordRows(doc, table, race, kResultCourseRecords, kRecordColumns, kFirstRecordRow, g1);
-  AddLapAndCornerRows(doc, table, race, lap_row);
+  SetMeetingCell(doc, table, race, fields, kResultHeadingPlacement);
+  SetRaceTitleCell(doc, table, race, fields, kResultHeadingPlacement, layout.grade_marks());
+  SetRaceSummaryCell(doc, table, race, fields, kResultHeadingPlacement);
+  AddResultPaceRow(doc, table, race, layout);
+  SetCourseRecordRows(doc, table, race, layout.records, kRecordColumns, kFirstRecordRow, g1);
+  AddLapAndCornerRows(doc, table, race, layout, lap_row);
   return table;
 }
 

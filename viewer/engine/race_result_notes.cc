@@ -32,10 +32,10 @@ int AddText(PageDoc* doc, std::string_view text, int colour) {
 
 }  // namespace
 
-void AddResultNotes(PageDoc* doc, std::string_view race) {
+void AddResultNotes(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout) {
   using F = ResultRaceFields;
   for (size_t i = 0; i < F::kNoteCount; ++i) {
-    const size_t line = F::kNote + i * F::kNoteWidth;
+    const size_t line = layout.note + i * F::kNoteWidth;
     if (FieldByte(race, line) == ' ') break;
     NewPageRow(doc);
     AddText(doc, DisplayField(race, line, F::kNoteWidth), kTextColour);

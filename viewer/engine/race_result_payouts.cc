@@ -5,39 +5,13 @@
 
 #include "viewer/engine/page_colours.h"
 #include "viewer/engine/page_layout.h"
+#include "viewer/engine/race_result_fields.h"
 #include "viewer/engine/race_result_sections.h"
 #include "viewer/engine/record_field.h"
 #include "viewer/engine/text_table.h"
 
 namespace ruv {
 namespace {
-
-// One bet type's list of payouts in the race record: up to `max_entries`
-// entries from `first`, each the combination, the payout in yen and (but for
-// win and place) the popularity; the list ends at an entry whose first byte
-// is blank.
-struct PayoutList {
-  size_t first;
-  size_t max_entries;
-  size_t combination_width;
-  size_t number_width;  // digits of each number of the combination
-  size_t payout_width;
-  size_t popularity_width;  // 0: none
-  size_t entry_size() const { return combination_width + payout_width + popularity_width; }
-  size_t entry(size_t i) const { return first + i * entry_size(); }
-};
-
-// 単勝, 複勝, 枠連, 馬連, ワイド, 馬連単, ３連複, ３連単, in the order of the labels.
-constexpr std::array<PayoutList, 8> kPayoutLists = {{
-    {2100, 3, 2, 2, 6, 0},
-    {2124, 5, 2, 2, 6, 0},
-    {2164, 3, 2, 1, 6, 2},
-    {2194, 3, 4, 2, 7, 3},
-    {2236, 7, 4, 2, 7, 3},
-    {2334, 6, 4, 2, 7, 3},
-    {2418, 3, 6, 2, 7, 3},
-    {2466, 6, 6, 2, 9, 4},
-}};
 
 // clang-format off
 const TextTable& Words() {
@@ -46,7 +20,7 @@ const TextTable& Words() {
   return words;
 }
 // clang-format on
-constexpr size_t kYen = kPayoutLists.size(), kPopular = kYen + 1;
+constexpr size_t kYen = std::tuple_size_v<PayoutLists>, kPopular = kYen + 1;
 
 constexpr std::array<int32_t, 4> kColumnChars = {8, 8, 10, 8};
 constexpr int kTextColour = 18, kLabelBackground = 3, kValueBackground = 0;
@@ -71,9 +45,8 @@ void SetCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::stri
 }
 
 // The row of payout entry i of `list`: the bet's label on its first row only.
-void SetPayoutRow(PageDoc* doc, PageTable* table, std::string_view race, size_t bet, size_t i,
-                  int32_t row) {
-  const PayoutList& list = kPayoutLists[bet];
+void SetPayoutRow(PageDoc* doc, PageTable* table, std::string_view race, const PayoutList& list,
+                  size_t bet, size_t i, int32_t row) {
   const size_t entry = list.entry(i);
   const size_t payout = entry + list.combination_width;
   SetCell(doc, table, 0, row, i == 0 ? Words().At(bet) : " ");
@@ -109,14 +82,14 @@ std::string FormatCombination(std::string_view digits, size_t number_width) {
   return text;
 }
 
-void AddPayoutTable(PageDoc* doc, std::string_view race) {
+void AddPayoutTable(PageDoc* doc, std::string_view race, const PayoutLists& lists) {
   size_t rows = 0;
-  for (const PayoutList& list : kPayoutLists) rows += EntryCount(race, list);
+  for (const PayoutList& list : lists) rows += EntryCount(race, list);
   PageTable* table = NewPageTable(doc, PageFont(1, 0, 0, 1), int32_t(rows), kColumnChars);
   int32_t row = 0;
-  for (size_t bet = 0; bet < kPayoutLists.size(); ++bet) {
-    const size_t count = EntryCount(race, kPayoutLists[bet]);
-    for (size_t i = 0; i < count; ++i) SetPayoutRow(doc, table, race, bet, i, row++);
+  for (size_t bet = 0; bet < lists.size(); ++bet) {
+    const size_t count = EntryCount(race, lists[bet]);
+    for (size_t i = 0; i < count; ++i) SetPayoutRow(doc, table, race, lists[bet], bet, i, row++);
   }
 }
 

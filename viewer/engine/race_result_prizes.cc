@@ -27,8 +27,8 @@ const TextTable& Labels() {
 // clang-format on
 constexpr size_t kAddedMoney = F::kPrizeCount, kYen = kAddedMoney + 1;
 
-int Prize(std::string_view race, size_t place) {
-  return FieldToInt(race, F::kPrize + place * F::kPrizeWidth, F::kPrizeWidth);
+int Prize(std::string_view race, size_t first, size_t place) {
+  return FieldToInt(race, first + place * F::kPrizeWidth, F::kPrizeWidth);
 }
 
 void SetPrizeRow(PageDoc* doc, PageTable* table, int32_t row, std::string_view label, int yen) {
@@ -42,15 +42,15 @@ void SetPrizeRow(PageDoc* doc, PageTable* table, int32_t row, std::string_view l
 
 }  // namespace
 
-void AddResultPrizeTable(PageDoc* doc, std::string_view race) {
+void AddResultPrizeTable(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout) {
   size_t places = 0;
-  while (places < F::kPrizeCount && Prize(race, places) > 0) ++places;
+  while (places < F::kPrizeCount && Prize(race, layout.prize, places) > 0) ++places;
   PageTable* table = NewPageTable(doc, PageFont(1, 0, 0, 1), int32_t(places) + 1, kColumnChars);
   for (size_t i = 0; i < places; ++i) {
-    SetPrizeRow(doc, table, int32_t(i), Labels().At(i), Prize(race, i));
+    SetPrizeRow(doc, table, int32_t(i), Labels().At(i), Prize(race, layout.prize, i));
   }
   SetPrizeRow(doc, table, int32_t(places), Labels().At(kAddedMoney),
-              FieldToInt(race, F::kAddedMoney, F::kAddedMoneyWidth));
+              FieldToInt(race, layout.added_money, F::kAddedMoneyWidth));
 }
 
 }  // namespace ruv

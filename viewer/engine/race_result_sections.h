@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "viewer/engine/page_doc.h"
+#include "viewer/engine/race_result_fields.h"
 #include "viewer/engine/record_span.h"
 
 namespace ruv {
@@ -20,19 +21,20 @@ namespace ruv {
 // for a G1 race (grade byte '0') and one per corner-order line, the last row
 // left empty; filled with every heading cell. nullptr when the table cannot
 // be made.
-PageTable* AddResultHeading(PageDoc* doc, std::string_view race);
+PageTable* AddResultHeading(PageDoc* doc, std::string_view race,
+                            const ResultRaceLayout& layout);
 
 // The corner-order lines present (0 to 9): they end at the first whose order
 // text is blank.
-int CountCornerLines(std::string_view race);
+int CountCornerLines(std::string_view race, const ResultRaceLayout& layout);
 
 // The lap times as "12.3-11.0- 9.8": "%4.1f" of each lap in tenths, joined
 // by "-", up to the first lap of 0; empty without laps.
-std::string FormatLapText(std::string_view race);
+std::string FormatLapText(std::string_view race, const ResultRaceLayout& layout);
 
 // The payout table on the current page row: one row per payout of the eight
 // bet types, in the order 単勝, 複勝, 枠連, 馬連, ワイド, 馬連単, ３連複, ３連単.
-void AddPayoutTable(PageDoc* doc, std::string_view race);
+void AddPayoutTable(PageDoc* doc, std::string_view race, const PayoutLists& lists);
 
 // A combination as the payout table shows it: "%d" of a single number, else
 // "%2d" of each number, joined by "-" (bracket quinella "36" gives " 3- 6",
@@ -41,10 +43,20 @@ std::string FormatCombination(std::string_view digits, size_t number_width);
 
 // The prize table on the current page row: the leading prizes above 0
 // (places 1 to 7), then the added money.
-void AddResultPrizeTable(PageDoc* doc, std::string_view race);
+void AddResultPrizeTable(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout);
 
 // Each race note line on a row of its own, up to the first blank one.
-void AddResultNotes(PageDoc* doc, std::string_view race);
+void AddResultNotes(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout);
+
+// The page down to the workout lines and the two rows after them, from a
+// race record of `layout`; sorts the race's runners. nullptr for an empty
+// race record, or when the document or its heading table cannot be made.
+struct ResultPageBody {
+  PageDocPtr doc;
+  MutableRecordSpan runners;  // the race's own, in finishing order
+};
+ResultPageBody BuildResultPageBody(std::string_view race, MutableRecordSpan runners,
+                                   const ResultRaceLayout& layout);
 
 // A blank row, then per runner the name and the workout line.
 void AddResultWorkouts(PageDoc* doc, RecordSpan runners);

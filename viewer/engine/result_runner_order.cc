@@ -31,8 +31,9 @@ bool SameRace(std::string_view race, std::string_view runner) {
 
 }  // namespace
 
-MutableRecordSpan ResultRunnersOfRace(std::string_view race, MutableRecordSpan runners) {
-  const size_t stated = size_t(std::max(RaceRunnerCount(race, kResultRaceHeading), 0));
+MutableRecordSpan ResultRunnersOfRace(std::string_view race, const RaceHeadingFields& fields,
+                                      MutableRecordSpan runners) {
+  const size_t stated = size_t(std::max(RaceRunnerCount(race, fields), 0));
   const size_t limit = std::min(stated, runners.size());
   size_t count = 0;
   while (count < limit && SameRace(race, runners[count])) ++count;

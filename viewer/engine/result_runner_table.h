@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "viewer/engine/page_doc.h"
+#include "viewer/engine/race_heading_fields.h"
 #include "viewer/engine/record_span.h"
 
 namespace ruv {
@@ -19,7 +20,8 @@ namespace ruv {
 // runner on): at most the race's runner count, ending before the first
 // record with another race key and at the end of the block. Only these are
 // ever sorted, so the records of other races keep their bytes.
-MutableRecordSpan ResultRunnersOfRace(std::string_view race, MutableRecordSpan runners);
+MutableRecordSpan ResultRunnersOfRace(std::string_view race, const RaceHeadingFields& fields,
+                                      MutableRecordSpan runners);
 
 // The finishing order of two runner records, for a sort: negative, zero or
 // positive. The key is finish × 100 + horse number, with the finishing
