@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/sample_races.h"
 #include "tools/samples/presets.h"
@@ -19,22 +20,43 @@
 
 namespace ruv::testing_support {
 
+// The member names and record sizes of one data format's race results.
+struct ResultMemberFormat {
+  const char* races;
+  const char* runners;
+  const char* notes;  // nullptr: the format has no note member
+  size_t race_size;
+  size_t runner_size;
+  size_t note_size;
+  // Builds the format's members of a preset.
+  std::vector<samples::MemberFile> (*build)(samples::Preset, uint64_t);
+};
+
+inline constexpr ResultMemberFormat kRn3Results{
+    "ruv_sei1.rn3", "ruv_sei2.rn3", "ruv_sei3.rn3", 3200, 600, 1050, samples::BuildSampleMembers};
+inline constexpr ResultMemberFormat kRn2Results{
+    "ruv_sei1.rn2", "ruv_sei2.rn2", nullptr, 2756, 474, 1, samples::BuildRn2SampleMembers};
+
 class SampleRaceResults {
  public:
-  static constexpr size_t kRaceSize = 3200;
-  static constexpr size_t kRunnerSize = 600;
-  static constexpr size_t kNoteSize = 1050;
+  static constexpr size_t kRaceSize = kRn3Results.race_size;
+  static constexpr size_t kRunnerSize = kRn3Results.runner_size;
+  static constexpr size_t kNoteSize = kRn3Results.note_size;
 
-  explicit SampleRaceResults(samples::Preset preset, uint64_t seed = samples::kDefaultSeed) {
-    for (const samples::MemberFile& member : samples::BuildSampleMembers(preset, seed)) {
-      if (member.name == "ruv_sei1.rn3") races_ = member.bytes;
-      if (member.name == "ruv_sei2.rn3") runners_ = member.bytes;
-      if (member.name == "ruv_sei3.rn3") notes_ = member.bytes;
+  explicit SampleRaceResults(samples::Preset preset, uint64_t seed = samples::kDefaultSeed,
+                             const ResultMemberFormat& format = kRn3Results)
+      : format_(format) {
+    for (const samples::MemberFile& member : format.build(preset, seed)) {
+      if (member.name == format.races) races_ = member.bytes;
+      if (member.name == format.runners) runners_ = member.bytes;
+      if (format.notes != nullptr && member.name == format.notes) notes_ = member.bytes;
     }
   }
 
-  ruv::RecordSpan races() const { return {races_, kRaceSize}; }
-  ruv::MutableRecordSpan runners() { return {runners_.data(), runners_.size(), kRunnerSize}; }
+  ruv::RecordSpan races() const { return {races_, format_.race_size}; }
+  ruv::MutableRecordSpan runners() {
+    return {runners_.data(), runners_.size(), format_.runner_size};
+  }
   const std::string& runner_bytes() const { return runners_; }
 
   // The runners from the first one with the race's key on; empty when none.
@@ -48,7 +70,7 @@ class SampleRaceResults {
 
   // The race's note record; empty when it has none.
   std::string_view NoteOf(std::string_view race) const {
-    const ruv::RecordSpan notes(notes_, kNoteSize);
+    const ruv::RecordSpan notes(notes_, format_.note_size);
     for (size_t i = 0; i < notes.size(); ++i) {
       if (SameRaceKey(notes[i], race)) return notes[i];
     }
@@ -61,6 +83,7 @@ class SampleRaceResults {
   }
 
  private:
+  const ResultMemberFormat& format_;
   std::string races_;
   std::string runners_;
   std::string notes_;

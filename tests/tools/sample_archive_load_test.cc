@@ -9,6 +9,7 @@
 #include <set>
 
 #include "sample_member_view.h"
+#include "support/loaded_sample_archive.h"
 #include "viewer/engine/data_archive.h"
 #include "viewer/engine/rn3_data_types.h"
 
@@ -20,13 +21,7 @@ using testing_view::MemberView;
 
 constexpr uint64_t kSeed = 3;
 
-// A file of the test's own: ctest runs the tests side by side.
-std::string ArtifactPath() {
-  std::filesystem::create_directories(RUV_ARTIFACT_DIR);
-  std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  return std::string(RUV_ARTIFACT_DIR) + "/sample_" + name + ".lzh";
-}
+std::string ArtifactPath() { return ruv::testing_support::TestArtifactPath("sample_"); }
 
 // The loaded bytes of a member type, empty when it did not load.
 std::string LoadedBytes(const ruv::ArchiveEntry (&entries)[ruv::MAX_ARCHIVE_ENTRIES],
@@ -40,21 +35,15 @@ std::string LoadedBytes(const ruv::ArchiveEntry (&entries)[ruv::MAX_ARCHIVE_ENTR
 
 class LoadedSample : public testing::TestWithParam<Preset> {
  protected:
-  void SetUp() override {
-    members_ = BuildSampleMembers(GetParam(), kSeed);
-    path_ = ArtifactPath();
-    const std::string archive = ArchiveOf(members_);
-    std::ofstream(path_, std::ios::binary).write(archive.data(), std::streamsize(archive.size()));
-    count_ = ruv::LoadDataArchive(ruv::Rn3Profile(), path_, entries_);
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
+  LoadedSample()
+      : members_(BuildSampleMembers(GetParam(), kSeed)), loaded_(ruv::Rn3Profile(), members_) {}
 
-  std::string Loaded(ruv::DataType type) const { return LoadedBytes(entries_, type); }
+  std::string Loaded(ruv::DataType type) const { return loaded_.Loaded(type); }
 
   std::vector<MemberFile> members_;
-  std::string path_;
-  int count_ = 0;
-  ruv::ArchiveEntry entries_[ruv::MAX_ARCHIVE_ENTRIES];
+  ruv::testing_support::LoadedSampleArchive loaded_;
+  const int count_ = loaded_.count();
+  const ruv::ArchiveEntry* const entries_ = &loaded_.entry(0);
 };
 
 TEST_P(LoadedSample, GivesEveryMemberInTypeOrderByteForByte) {

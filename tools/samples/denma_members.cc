@@ -27,12 +27,7 @@ std::string DenmaRace(const RaceDays&, const Race& race) {
 std::string DenmaRunner(const RaceDays& days, const Race& race, const Runner& runner) {
   using namespace denma_runner;
   RecordBuffer record(kSize);
-  PutRunnerCard(record, days, race, runner);
-  record.Digits(kFrame, runner.frame);
-  record.Digits(kNumber, runner.number);
-  record.Text(kJockeyName, days.jockeys[size_t(runner.jockey)].name);
-  record.Text(kTrainerName, days.trainers[size_t(runner.trainer)].name);
-  record.Byte(kForecast, runner.forecast);
+  PutDenmaRunnerHead(record, days, race, runner);
   record.Byte(kSecondForecast, runner.second_forecast);
   for (int j = 0; j < 3; ++j) {
     PutWorkout(record, kWorkout + workout::kSize * j, runner.workouts[size_t(j)]);
@@ -56,6 +51,17 @@ std::string DenmaRunner(const RaceDays& days, const Race& race, const Runner& ru
 }
 
 }  // namespace
+
+void PutDenmaRunnerHead(RecordBuffer& record, const RaceDays& days, const Race& race,
+                        const Runner& runner) {
+  using namespace denma_runner;
+  PutRunnerCard(record, days, race, runner);
+  record.Digits(kFrame, runner.frame);
+  record.Digits(kNumber, runner.number);
+  record.Text(kJockeyName, days.jockeys[size_t(runner.jockey)].name);
+  record.Text(kTrainerName, days.trainers[size_t(runner.trainer)].name);
+  record.Byte(kForecast, runner.forecast);
+}
 
 std::string EncodeDenmaRaces(const RaceDays& days) { return EveryRace(days, DenmaRace); }
 

@@ -1,9 +1,10 @@
-// make_samples: writes sample RN3 archives for tests, benchmarks and the demo.
+// make_samples: writes sample archives for tests, benchmarks and the demo.
 //
 //   make_samples [--seed N] --out DIR PRESET...
 //
-// Each preset (raceday, minimal, edge, large) becomes DIR/PRESET.lzh. The
-// same seed always gives the same bytes.
+// Each preset (raceday, minimal, edge, large) becomes DIR/PRESET.lzh with the
+// RN3 members and DIR/PRESET_rn2.lzh with the RN2 members of the same race
+// days. The same seed always gives the same bytes.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +38,25 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   return !error;
 }
 
+// Builds one archive and writes it; false (after saying why) on failure.
+bool WriteArchive(const std::filesystem::path& path,
+                  std::string (*build)(samples::Preset, uint64_t), samples::Preset preset,
+                  uint64_t seed) {
+  std::fprintf(stderr, "make_samples: writing %s\n", path.string().c_str());
+  std::string archive;
+  try {
+    archive = build(preset, seed);
+  } catch (const std::exception& e) {  // a fault of the generator itself
+    std::fprintf(stderr, "make_samples: %s: %s\n", path.string().c_str(), e.what());
+    return false;
+  }
+  if (!WriteFile(path, archive)) {
+    std::fprintf(stderr, "make_samples: cannot write %s\n", path.string().c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,19 +87,17 @@ int main(int argc, char** argv) {
                  error.message().c_str());
     return 1;
   }
+  struct Format {
+    const char* suffix;
+    std::string (*build)(samples::Preset, uint64_t);
+  };
+  constexpr Format kFormats[] = {{"", samples::BuildSampleArchive},
+                                 {"_rn2", samples::BuildRn2SampleArchive}};
   for (samples::Preset preset : presets) {
-    const std::filesystem::path path = out / (std::string(samples::PresetName(preset)) + ".lzh");
-    std::fprintf(stderr, "make_samples: writing %s\n", path.string().c_str());
-    std::string archive;
-    try {
-      archive = samples::BuildSampleArchive(preset, seed);
-    } catch (const std::exception& e) {  // a fault of the generator itself
-      std::fprintf(stderr, "make_samples: %s: %s\n", path.string().c_str(), e.what());
-      return 1;
-    }
-    if (!WriteFile(path, archive)) {
-      std::fprintf(stderr, "make_samples: cannot write %s\n", path.string().c_str());
-      return 1;
+    for (const Format& format : kFormats) {
+      const std::filesystem::path path =
+          out / (std::string(samples::PresetName(preset)) + format.suffix + ".lzh");
+      if (!WriteArchive(path, format.build, preset, seed)) return 1;
     }
   }
   return 0;

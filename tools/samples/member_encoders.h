@@ -32,6 +32,20 @@ std::string EncodePedigrees(const RaceDays& days);      // ruv_ket.rn3
 std::string EncodePedigrees5(const RaceDays& days);     // ruv_ket5.rn3
 std::string EncodeComments(const RaceDays& days);       // ruv_com1.rn3
 
+// The RN2 members whose records differ from the RN3 ones (rn2_members.cc).
+std::string EncodeRn2DenmaRaces(const RaceDays& days);     // ruv_den1.rn2
+std::string EncodeRn2DenmaRunners(const RaceDays& days);   // ruv_den2.rn2
+std::string EncodeRn2ResultRaces(const RaceDays& days);    // ruv_sei1.rn2
+std::string EncodeRn2ResultRunners(const RaceDays& days);  // ruv_sei2.rn2
+
+// Writes an override's bytes into the records of its member (`record_size`
+// bytes each, named `member` in the error); throws FieldError when they lie
+// outside a record or the member.
+void ApplyOverride(const Override& o, int record_size, const char* member, std::string& bytes);
+
+// One race result record of `layout`.
+std::string EncodeResultRace(const Race& race, const ResultRaceLayout& layout);
+
 // Pieces shared by several records.
 void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base = 0);
 // The race key and the runner's card (horse, weight, jockey and trainer short
@@ -39,6 +53,10 @@ void PutRaceKey(RecordBuffer& record, const RaceKey& key, int base = 0);
 // record shares.
 void PutRunnerCard(RecordBuffer& record, const RaceDays& days, const Race& race,
                    const Runner& runner);
+// The race card runner's fields up to the forecast mark: its card, frame and
+// number, the full names of jockey and trainer, and the forecast.
+void PutDenmaRunnerHead(RecordBuffer& record, const RaceDays& days, const Race& race,
+                        const Runner& runner);
 void PutWorkout(RecordBuffer& record, int base, const Workout& workout);
 void PutRaceHeading(RecordBuffer& record, const Race& race, const RaceHeadingLayout& layout);
 // The race key and the fields that name the race (part of PutRaceHeading).

@@ -562,6 +562,29 @@ inline constexpr RaceHeadingLayout kResultHeading{
     result_race::kRunners,       result_race::kEstimatedGood, result_race::kEstimatedHeavy,
     result_race::kPace};
 
+// A race result record: its heading, then the race's outcome.
+struct ResultRaceLayout {
+  RaceHeadingLayout heading;
+  Field added_money, weather, going;
+  Field lap;  // kLapCount of them, 3 bytes apart
+  int corner_line;  // kCornerLineCount lines of kCornerLineSize bytes
+  Field note;       // kNoteCount lines, one width apart
+  result_race::PayoutList payouts[8];  // in the order of the model's bet types
+  Field update_time;                   // width 0: the record has none
+};
+
+inline constexpr ResultRaceLayout kResultRace{
+    kResultHeading,
+    result_race::kAddedMoney,
+    result_race::kWeather,
+    result_race::kGoing,
+    result_race::kLap,
+    result_race::kCornerLine,
+    result_race::kNote,
+    {result_race::kWin, result_race::kPlace, result_race::kBracketQuinella, result_race::kQuinella,
+     result_race::kWide, result_race::kExacta, result_race::kTrio, result_race::kTrifecta},
+    result_race::kUpdateTime};
+
 // The title part of a full race heading.
 constexpr RaceTitleLayout TitleOf(const RaceHeadingLayout& l) {
   return {l.steeplechase,   l.edition,        l.name,   l.short_name,  l.grade,

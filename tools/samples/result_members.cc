@@ -6,14 +6,9 @@
 namespace samples {
 namespace {
 
-constexpr result_race::PayoutList kPayoutLists[kBetTypeCount] = {
-    result_race::kWin,      result_race::kPlace,   result_race::kBracketQuinella,
-    result_race::kQuinella, result_race::kWide,    result_race::kExacta,
-    result_race::kTrio,     result_race::kTrifecta};
-
-void PutPayouts(RecordBuffer& record, const Race& race) {
+void PutPayouts(RecordBuffer& record, const Race& race, const ResultRaceLayout& layout) {
   for (int bet = 0; bet < kBetTypeCount; ++bet) {
-    const result_race::PayoutList& list = kPayoutLists[bet];
+    const result_race::PayoutList& list = layout.payouts[bet];
     const std::vector<Payout>& payouts = race.payouts[size_t(bet)];
     if (payouts.size() > size_t(list.max_entries)) {
       throw FieldError("more payouts than the list holds");
@@ -31,33 +26,7 @@ void PutPayouts(RecordBuffer& record, const Race& race) {
 }
 
 std::string ResultRace(const RaceDays&, const Race& race) {
-  using namespace result_race;
-  RecordBuffer record(kSize);
-  PutRaceHeading(record, race, kResultHeading);
-  record.DigitsOrBlank(kAddedMoney, race.added_money);
-  record.Byte(kWeather, race.weather);
-  record.Byte(kGoing, race.going);
-  if (race.laps.size() > size_t(kLapCount)) throw FieldError("more laps than the record holds");
-  for (size_t i = 0; i < race.laps.size(); ++i) {
-    record.Digits(Nth(kLap, 3, static_cast<int>(i)), race.laps[i]);
-  }
-  if (race.corner_lines.size() > size_t(kCornerLineCount)) {
-    throw FieldError("more corner lines than the record holds");
-  }
-  for (size_t k = 0; k < race.corner_lines.size(); ++k) {
-    const CornerLine& line = race.corner_lines[k];
-    const int base = kCornerLine + kCornerLineSize * static_cast<int>(k);
-    record.Byte(Within(base, kCornerLap), line.lap);
-    record.Digits(Within(base, kCornerPosition), line.position);
-    record.Text(Within(base, kCornerOrder), line.order);
-  }
-  if (race.notes.size() > size_t(kNoteCount)) throw FieldError("more notes than the record holds");
-  for (size_t i = 0; i < race.notes.size(); ++i) {
-    record.Text(Nth(kNote, kNote.width, static_cast<int>(i)), race.notes[i]);
-  }
-  PutPayouts(record, race);
-  record.Text(kUpdateTime, race.update_time);
-  return record.Take();
+  return EncodeResultRace(race, kResultRace);
 }
 
 std::string ResultRunner(const RaceDays& days, const Race& race, const Runner& runner) {
@@ -112,6 +81,37 @@ std::string ResultNote(const RaceDays&, const Race& race) {
 }
 
 }  // namespace
+
+std::string EncodeResultRace(const Race& race, const ResultRaceLayout& layout) {
+  using namespace result_race;
+  RecordBuffer record(layout.heading.size);
+  PutRaceHeading(record, race, layout.heading);
+  record.DigitsOrBlank(layout.added_money, race.added_money);
+  record.Byte(layout.weather, race.weather);
+  record.Byte(layout.going, race.going);
+  if (race.laps.size() > size_t(kLapCount)) throw FieldError("more laps than the record holds");
+  for (size_t i = 0; i < race.laps.size(); ++i) {
+    record.Digits(Nth(layout.lap, 3, static_cast<int>(i)), race.laps[i]);
+  }
+  if (race.corner_lines.size() > size_t(kCornerLineCount)) {
+    throw FieldError("more corner lines than the record holds");
+  }
+  for (size_t k = 0; k < race.corner_lines.size(); ++k) {
+    const CornerLine& line = race.corner_lines[k];
+    const int base = layout.corner_line + kCornerLineSize * static_cast<int>(k);
+    record.Byte(Within(base, kCornerLap), line.lap);
+    record.Digits(Within(base, kCornerPosition), line.position);
+    record.Text(Within(base, kCornerOrder), line.order);
+  }
+  if (race.notes.size() > size_t(kNoteCount)) throw FieldError("more notes than the record holds");
+  for (size_t i = 0; i < race.notes.size(); ++i) {
+    record.Text(Nth(layout.note, layout.note.width, static_cast<int>(i)), race.notes[i]);
+  }
+  PutPayouts(record, race, layout);
+  if (layout.update_time.width > 0) record.Text(layout.update_time, race.update_time);
+  return record.Take();
+}
+
 
 std::string EncodeResultRaces(const RaceDays& days) { return EveryRace(days, ResultRace); }
 

@@ -41,17 +41,17 @@ constexpr MemberInfo kMembers[kMemberCount] = {
 
 const MemberInfo& Info(Member member) { return kMembers[static_cast<int>(member)]; }
 
-void Apply(const Override& o, std::string& bytes) {
-  const size_t size = size_t(Info(o.member).record_size);
+}  // namespace
+
+void ApplyOverride(const Override& o, int record_size, const char* member, std::string& bytes) {
+  const size_t size = size_t(record_size);
   const size_t at = size_t(o.record) * size + size_t(o.offset);
   if (o.offset < 0 || size_t(o.offset) + o.bytes.size() > size ||
       at + o.bytes.size() > bytes.size()) {
-    throw FieldError(std::string("an override lies outside ") + Info(o.member).name);
+    throw FieldError(std::string("an override lies outside ") + member);
   }
   std::memcpy(bytes.data() + at, o.bytes.data(), o.bytes.size());
 }
-
-}  // namespace
 
 const char* MemberName(Member member) { return Info(member).name; }
 int RecordSize(Member member) { return Info(member).record_size; }
@@ -59,7 +59,9 @@ int RecordSize(Member member) { return Info(member).record_size; }
 std::vector<MemberFile> EncodeMembers(const RaceDays& days) {
   std::vector<MemberFile> files;
   for (const MemberInfo& info : kMembers) files.push_back({info.name, info.encode(days)});
-  for (const Override& o : days.overrides) Apply(o, files[size_t(o.member)].bytes);
+  for (const Override& o : days.overrides) {
+    ApplyOverride(o, Info(o.member).record_size, Info(o.member).name, files[size_t(o.member)].bytes);
+  }
   return files;
 }
 

@@ -84,7 +84,7 @@ void PutRaceTitle(RecordBuffer& record, const Race& race, const RaceTitleLayout&
   record.Text(layout.name, race.name);
   record.Text(layout.short_name, race.short_name);
   record.Byte(layout.grade, race.grade);
-  record.Byte(layout.grade_selector, race.grade_selector);
+  if (layout.grade_selector.width > 0) record.Byte(layout.grade_selector, race.grade_selector);
   record.Text(layout.condition_text, race.condition_text);
   record.Digits(layout.symbol, std::optional<int64_t>(race.symbol));
   record.Digits(layout.designation, std::optional<int64_t>(race.designation));
