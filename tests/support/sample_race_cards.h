@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/sample_races.h"
 #include "tools/samples/presets.h"
@@ -18,23 +19,40 @@
 
 namespace ruv::testing_support {
 
+// The member names and record sizes of one data format's race cards.
+struct CardMemberFormat {
+  const char* races;
+  const char* runners;
+  const char* horses;
+  size_t race_size;
+  size_t runner_size;
+  std::vector<samples::MemberFile> (*build)(samples::Preset, uint64_t);
+};
+
+inline constexpr CardMemberFormat kRn3Cards{"ruv_den1.rn3", "ruv_den2.rn3", "ruv_uma.rn3",
+                                            848, 1000, samples::BuildSampleMembers};
+inline constexpr CardMemberFormat kRn2Cards{"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2",
+                                            779, 743, samples::BuildRn2SampleMembers};
+
 class SampleRaceCards {
  public:
-  static constexpr size_t kRaceSize = 848;
-  static constexpr size_t kRunnerSize = 1000;
+  static constexpr size_t kRaceSize = kRn3Cards.race_size;
+  static constexpr size_t kRunnerSize = kRn3Cards.runner_size;
   static constexpr size_t kHorseSize = 5166;
   static constexpr size_t kRunnerHorseId = 25, kHorseIdSize = 7;  // the horse's first 7 bytes
 
-  explicit SampleRaceCards(samples::Preset preset, uint64_t seed = samples::kDefaultSeed) {
-    for (const samples::MemberFile& member : samples::BuildSampleMembers(preset, seed)) {
-      if (member.name == "ruv_den1.rn3") races_ = member.bytes;
-      if (member.name == "ruv_den2.rn3") runners_ = member.bytes;
-      if (member.name == "ruv_uma.rn3") horses_ = member.bytes;
+  explicit SampleRaceCards(samples::Preset preset, uint64_t seed = samples::kDefaultSeed,
+                           const CardMemberFormat& format = kRn3Cards)
+      : format_(format) {
+    for (const samples::MemberFile& member : format.build(preset, seed)) {
+      if (member.name == format.races) races_ = member.bytes;
+      if (member.name == format.runners) runners_ = member.bytes;
+      if (member.name == format.horses) horses_ = member.bytes;
     }
   }
 
-  ruv::RecordSpan races() const { return {races_, kRaceSize}; }
-  ruv::RecordSpan runners() const { return {runners_, kRunnerSize}; }
+  ruv::RecordSpan races() const { return {races_, format_.race_size}; }
+  ruv::RecordSpan runners() const { return {runners_, format_.runner_size}; }
   ruv::RecordSpan horses() const { return {horses_, kHorseSize}; }
 
   // The horses from the runner's own on; empty when its id is not there.
@@ -62,6 +80,7 @@ class SampleRaceCards {
   }
 
  private:
+  const CardMemberFormat& format_;
   std::string races_;
   std::string runners_;
   std::string horses_;

@@ -5,6 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+
+#include "viewer/engine/course_record_rows.h"
+#include "viewer/engine/race_heading.h"
+#include "viewer/engine/race_heading_fields.h"
+#include "viewer/engine/race_heading_text.h"
 
 namespace ruv {
 
@@ -45,5 +51,51 @@ struct DenmaRunnerFields {
   static constexpr size_t kRestReason = 783, kRestReasonWidth = 60;
   static constexpr size_t kPlaceCourse = 843, kPlaceCourseWidth = 3, kPlaceCourseCount = 4;
 };
+
+class RunnerColumnSet;
+
+// Where the race card page finds its fields in one format's race and runner
+// records, and what the format's page leaves out. Widths are those above.
+struct RaceCardLayout {
+  const RaceHeadingFields& heading;
+  const CourseRecordLayout& records;
+  const GradeMarks& (*grade_marks)();
+  // The summary cell reaches to the last column when there is no extra text.
+  const RaceHeadingPlacement& placement;
+  size_t prize, post_time, estimated_good, estimated_heavy, pace;
+  // Absent: no extra-text cell and no blank cell closing the pace row.
+  std::optional<size_t> extra;
+  std::optional<size_t> forecast;           // absent: no race forecast row
+  std::optional<size_t> second_forecaster;  // absent: no forecaster note
+  // The runner table's columns, made once.
+  const RunnerColumnSet& (*runner_columns)();
+  // Runner record: the three workouts, the comment and its position; the
+  // workout heading and the workout counts (course, slope and pool, 3 bytes
+  // apart) where the format has them.
+  size_t workout, comment_position, comment;
+  std::optional<size_t> workout_heading;
+  std::optional<size_t> workout_counts;
+};
+
+// The race card's 29 runner columns of the RN3 runner record.
+const RunnerColumnSet& RaceCardRunnerColumns();
+
+// The RN3 race card records (ruv_den1, ruv_den2).
+// clang-format off
+inline constexpr RaceCardLayout kRaceCardLayout{
+    .heading = kDenmaRaceHeading, .records = kDenmaCourseRecords,
+    .grade_marks = &StandardGradeMarks, .placement = kRaceCardHeadingPlacement,
+    .prize = DenmaRaceFields::kPrize, .post_time = DenmaRaceFields::kPostTime,
+    .estimated_good = DenmaRaceFields::kEstimatedGood,
+    .estimated_heavy = DenmaRaceFields::kEstimatedHeavy, .pace = DenmaRaceFields::kPace,
+    .extra = DenmaRaceFields::kExtra, .forecast = DenmaRaceFields::kForecast,
+    .second_forecaster = DenmaRaceFields::kSecondForecaster,
+    .runner_columns = &RaceCardRunnerColumns,
+    .workout = DenmaRunnerFields::kWorkout,
+    .comment_position = DenmaRunnerFields::kCommentPosition,
+    .comment = DenmaRunnerFields::kComment,
+    .workout_heading = DenmaRunnerFields::kWorkoutHeading,
+    .workout_counts = DenmaRunnerFields::kCourseWorkouts};
+// clang-format on
 
 }  // namespace ruv

@@ -19,9 +19,11 @@ namespace {
 using F = DenmaRaceFields;
 
 constexpr std::array<int32_t, 10> kColumnChars = {14, 4, 4, 12, 8, 8, 4, 8, 14, 4};
-constexpr int32_t kRows = 7;  // one more for a G1 race's record row
+// Meeting and summary, pace, two record rows and an empty last row; one
+// more for the race forecast and one for a G1 race's record row.
+constexpr int32_t kRows = 6;
 constexpr int32_t kLastColumn = 9;
-constexpr int32_t kPaceRow = 2, kForecastRow = 3, kFirstRecordRow = 4;
+constexpr int32_t kPaceRow = 2, kForecastRow = 3;
 constexpr CourseRecordColumns kRecordColumns{.time = {1, 2},
                                              .horse = {3, 5},
                                              .weight = {6, 6},
@@ -54,24 +56,27 @@ std::string ForecastNumberText(int number) {
   return {};
 }
 
-void SetPostTimeCell(PageDoc* doc, PageTable* table, std::string_view race) {
+void SetPostTimeCell(PageDoc* doc, PageTable* table, std::string_view race,
+                     const RaceCardLayout& layout) {
   SetHeadingValue(
       doc, table, {0, 8, kLastColumn},
-      WordText(kPostTime) + ruv::DisplayField(race, F::kPostTime, F::kPostTimeWidth));
+      WordText(kPostTime) + ruv::DisplayField(race, layout.post_time, F::kPostTimeWidth));
 }
 
-void SetRaceExtraCell(PageDoc* doc, PageTable* table, std::string_view race) {
-  SetHeadingValue(doc, table, {1, 8, kLastColumn},
-                  ruv::StoredField(race, F::kExtra, F::kExtraWidth));
+void SetRaceExtraCell(PageDoc* doc, PageTable* table, std::string_view race, size_t extra) {
+  SetHeadingValue(doc, table, {1, 8, kLastColumn}, ruv::StoredField(race, extra, F::kExtraWidth));
 }
 
-void AddPaceRow(PageDoc* doc, PageTable* table, std::string_view race) {
+void AddPaceRow(PageDoc* doc, PageTable* table, std::string_view race,
+                const RaceCardLayout& layout) {
   SetHeadingLabel(doc, table, {kPaceRow, 0, 0}, Words().At(kPace));
-  SetHeadingValue(doc, table, {kPaceRow, 1, 2}, PaceText(ruv::FieldByte(race, F::kPace)));
+  SetHeadingValue(doc, table, {kPaceRow, 1, 2}, PaceText(ruv::FieldByte(race, layout.pace)));
   SetHeadingLabel(doc, table, {kPaceRow, 3, 3}, Words().At(kEstimatedTime));
-  SetHeadingValue(doc, table, {kPaceRow, 4, 4}, EstimatedTime(race, kGood, F::kEstimatedGood));
-  SetHeadingValue(doc, table, {kPaceRow, 5, 5}, EstimatedTime(race, kHeavy, F::kEstimatedHeavy));
-  SetHeadingValue(doc, table, {kPaceRow, 6, kLastColumn}, " ");
+  SetHeadingValue(doc, table, {kPaceRow, 4, 4},
+                  EstimatedTime(race, kGood, layout.estimated_good));
+  SetHeadingValue(doc, table, {kPaceRow, 5, 5},
+                  EstimatedTime(race, kHeavy, layout.estimated_heavy));
+  if (layout.extra) SetHeadingValue(doc, table, {kPaceRow, 6, kLastColumn}, " ");
 }
 
 void AddRaceForecastRow(PageDoc* doc, PageTable* table, std::string_view race) {
@@ -99,19 +104,22 @@ std::string FormatRaceForecast(std::string_view race) {
   return any_number ? text : std::string();
 }
 
-PageTable* AddRaceCardHeading(PageDoc* doc, std::string_view race) {
-  const bool g1 = RaceGradeByte(race, kDenmaRaceHeading) == '0';
-  PageTable* table = NewPageTable(doc, HeadingFont(), kRows + (g1 ? 1 : 0), kColumnChars);
+PageTable* AddRaceCardHeading(PageDoc* doc, std::string_view race, const RaceCardLayout& layout) {
+  const RaceHeadingFields& fields = layout.heading;
+  const bool g1 = RaceGradeByte(race, fields) == '0';
+  const int32_t forecast_rows = layout.forecast ? 1 : 0;
+  PageTable* table =
+      NewPageTable(doc, HeadingFont(), kRows + forecast_rows + (g1 ? 1 : 0), kColumnChars);
   if (table == nullptr) return nullptr;
-  SetMeetingCell(doc, table, race, kDenmaRaceHeading, kRaceCardHeadingPlacement);
-  SetRaceTitleCell(doc, table, race, kDenmaRaceHeading, kRaceCardHeadingPlacement,
-                   StandardGradeMarks());
-  SetPostTimeCell(doc, table, race);
-  SetRaceSummaryCell(doc, table, race, kDenmaRaceHeading, kRaceCardHeadingPlacement);
-  SetRaceExtraCell(doc, table, race);
-  AddPaceRow(doc, table, race);
-  AddRaceForecastRow(doc, table, race);
-  SetCourseRecordRows(doc, table, race, kDenmaCourseRecords, kRecordColumns, kFirstRecordRow, g1);
+  SetMeetingCell(doc, table, race, fields, layout.placement);
+  SetRaceTitleCell(doc, table, race, fields, layout.placement, layout.grade_marks());
+  SetPostTimeCell(doc, table, race, layout);
+  SetRaceSummaryCell(doc, table, race, fields, layout.placement);
+  if (layout.extra) SetRaceExtraCell(doc, table, race, *layout.extra);
+  AddPaceRow(doc, table, race, layout);
+  if (layout.forecast) AddRaceForecastRow(doc, table, race);
+  SetCourseRecordRows(doc, table, race, layout.records, kRecordColumns,
+                      kPaceRow + 1 + forecast_rows, g1);
   return table;
 }
 

@@ -11,25 +11,32 @@
 
 namespace ruv {
 
-PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners) {
+PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
+                               const RaceCardLayout& layout) {
   if (race.empty()) return nullptr;
   PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
   if (!doc) return nullptr;
   NewPageRow(doc.get());
-  if (AddRaceCardHeading(doc.get(), race) == nullptr) return nullptr;
-  AddPrizeTable(doc.get(), race);
+  if (AddRaceCardHeading(doc.get(), race, layout) == nullptr) return nullptr;
+  AddPrizeTable(doc.get(), race, layout.prize);
   NewPageRow(doc.get());
   if (runners.empty()) return doc;
 
   const std::vector<std::string_view> race_runners =
-      LeadingRecords(runners, RaceRunnerCount(race, kDenmaRaceHeading));
-  AddRunnerTable(doc.get(), race_runners);
+      LeadingRecords(runners, RaceRunnerCount(race, layout.heading));
+  AddRunnerTable(doc.get(), race_runners, layout.runner_columns());
   NewPageRow(doc.get());
-  AddForecasterNote(doc.get(), race);
-  NewPageRow(doc.get());
-  AddWorkoutSections(doc.get(), race_runners);
+  if (layout.second_forecaster) {
+    AddForecasterNote(doc.get(), race, *layout.second_forecaster);
+    NewPageRow(doc.get());
+  }
+  AddWorkoutSections(doc.get(), race_runners, layout);
   NewPageRow(doc.get());
   return doc;
+}
+
+PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners) {
+  return BuildRaceCardPageOf(race, runners, kRaceCardLayout);
 }
 
 }  // namespace ruv

@@ -34,11 +34,11 @@ PageFontHandle Font() { return PageFont(1, 0, 0, 1); }
 
 int AddBlankText(PageDoc* doc) { return AddPageText(doc, " ", PageColour(kBlankColour), Font()); }
 
-void AddPrizeTable(PageDoc* doc, std::string_view race) {
+void AddPrizeTable(PageDoc* doc, std::string_view race, size_t first_prize) {
   AddBlankText(doc);
   PageTable* table = NewPageTable(doc, Font(), int32_t(F::kPrizeCount), kColumnChars);
   for (size_t i = 0; i < F::kPrizeCount; ++i) {
-    const int yen = ruv::FieldToInt(race, F::kPrize + i * F::kPrizeWidth, F::kPrizeWidth);
+    const int yen = ruv::FieldToInt(race, first_prize + i * F::kPrizeWidth, F::kPrizeWidth);
     SetTableCell(doc, table, Font(), PageColour(kTextColour), PageColour(kLabelBackground), 0,
                  int32_t(i), int32_t(CellAlign::kCentre), kBorderFlat, Labels().At(i));
     SetTableCell(doc, table, Font(), PageColour(kTextColour), PageColour(kValueBackground), 1,

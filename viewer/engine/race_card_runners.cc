@@ -7,6 +7,7 @@
 #include "viewer/engine/frame_colours.h"
 #include "viewer/engine/page_colours.h"
 #include "viewer/engine/page_layout.h"
+#include "viewer/engine/race_card_columns.h"
 #include "viewer/engine/race_card_fields.h"
 #include "viewer/engine/race_card_sections.h"
 #include "viewer/engine/race_formatters.h"
@@ -24,13 +25,6 @@ using F = DenmaRunnerFields;
 constexpr int kRunnerTextColour = 19, kForecastTextColour = 18, kHeadingTextColour = 19;
 constexpr int kWhite = 0;
 
-// A cell of the frame-coloured part: black text on the runner's frame colour.
-void SetFrameCell(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
-                  int32_t row, std::string_view text, CellAlign align) {
-  const ColourRef frame_colour = FrameColour(FieldToInt(runner, F::kFrame, 1));
-  SetRunnerCell(doc, table, column, row, text, align, frame_colour, PageColour(kRunnerTextColour));
-}
-
 // A cell of the white part.
 void SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
                   std::string_view text, CellAlign align, int text_colour = kRunnerTextColour) {
@@ -47,6 +41,34 @@ void RenderNumberInFrame(PageDoc* doc, PageTable* table, std::string_view runner
                          int32_t row) {
   SetFrameCell(doc, table, runner, column, row, Number(runner, kOffset, kWidth),
                CellAlign::kCentre);
+}
+
+}  // namespace
+
+void SetFrameCell(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                  int32_t row, std::string_view text, CellAlign align) {
+  const ColourRef frame_colour = FrameColour(FieldToInt(runner, F::kFrame, 1));
+  SetRunnerCell(doc, table, column, row, text, align, frame_colour, PageColour(kRunnerTextColour));
+}
+
+void RenderFrame(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                 int32_t row) {
+  RenderNumberInFrame<F::kFrame, 1>(doc, table, runner, column, row);
+}
+
+void RenderHorseNumber(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                       int32_t row) {
+  RenderNumberInFrame<F::kNumber, F::kNumberWidth>(doc, table, runner, column, row);
+}
+
+void RenderAge(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+               int32_t row) {
+  RenderNumberInFrame<F::kAge, F::kAgeWidth>(doc, table, runner, column, row);
+}
+
+void RenderWeight(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                  int32_t row) {
+  RenderNumberInFrame<F::kWeight, F::kWeightWidth>(doc, table, runner, column, row);
 }
 
 void RenderName(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
@@ -76,11 +98,18 @@ void RenderTrainer(PageDoc* doc, PageTable* table, std::string_view runner, int3
                ruv::DisplayField(runner, F::kTrainer, F::kTrainerWidth), CellAlign::kLeft);
 }
 
-void RenderRating(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
-                  int32_t row) {
-  const int rating = FieldToInt(runner, F::kRating, F::kRatingWidth);
+void RenderRatingAt(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                    int32_t row, size_t offset) {
+  const int rating = FieldToInt(runner, offset, F::kRatingWidth);
   SetFrameCell(doc, table, runner, column, row, rating > 0 ? FormatTenths(rating) : "",
                CellAlign::kRight);
+}
+
+namespace {
+
+void RenderRating(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                  int32_t row) {
+  RenderRatingAt(doc, table, runner, column, row, F::kRating);
 }
 
 // The two forecast marks, on white.
@@ -138,15 +167,17 @@ void RenderRestReason(PageDoc* doc, PageTable* table, std::string_view runner, i
                ruv::DisplayField(runner, F::kRestReason, F::kRestReasonWidth), CellAlign::kLeft);
 }
 
+}  // namespace
+
 // clang-format off
-const RunnerColumnSet& Columns() {
+const RunnerColumnSet& RaceCardRunnerColumns() {
   static const RunnerColumnSet columns{
-      {"枠", 1, 2, RenderNumberInFrame<F::kFrame, 1>},
-      {"馬", 1, 2, RenderNumberInFrame<F::kNumber, F::kNumberWidth>},
+      {"枠", 1, 2, RenderFrame},
+      {"馬", 1, 2, RenderHorseNumber},
       {"馬名", 1, 24, RenderName},
       {"性", 1, 2, RenderSex},
-      {"年", 1, 2, RenderNumberInFrame<F::kAge, F::kAgeWidth>},
-      {"斤量", 1, 4, RenderNumberInFrame<F::kWeight, F::kWeightWidth>},
+      {"年", 1, 2, RenderAge},
+      {"斤量", 1, 4, RenderWeight},
       {"騎手", 1, 10, RenderJockey},
       {"厩舎", 1, 8, RenderTrainer},
       {"ﾚｲﾃｨﾝｸﾞ", 1, 7, RenderRating},
@@ -161,10 +192,9 @@ const RunnerColumnSet& Columns() {
 }
 // clang-format on
 
-}  // namespace
-
-void AddRunnerTable(PageDoc* doc, std::span<const std::string_view> runners) {
-  Columns().AddTable(doc, runners, PageColour(kHeadingTextColour));
+void AddRunnerTable(PageDoc* doc, std::span<const std::string_view> runners,
+                    const RunnerColumnSet& columns) {
+  columns.AddTable(doc, runners, PageColour(kHeadingTextColour));
   NewPageRow(doc);
 }
 

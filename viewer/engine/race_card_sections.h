@@ -12,13 +12,16 @@
 #include <string_view>
 
 #include "viewer/engine/page_doc.h"
+#include "viewer/engine/record_span.h"
+#include "viewer/engine/race_card_fields.h"
 
 namespace ruv {
 
-// The heading table on the current page row: 10 columns, 7 rows, 8 for a G1
-// race (grade byte '0'), the last row left empty; filled with every heading
-// cell. nullptr when the table cannot be made.
-PageTable* AddRaceCardHeading(PageDoc* doc, std::string_view race);
+// The heading table on the current page row: 10 columns, 7 rows (6 without
+// a race forecast), one more for a G1 race (grade byte '0'), the last row
+// left empty; filled with every heading cell. nullptr when the table cannot
+// be made.
+PageTable* AddRaceCardHeading(PageDoc* doc, std::string_view race, const RaceCardLayout& layout);
 
 // The race forecast text: for each of the four groups "【%s】" of its label
 // as stored, then "(一団)" for a number 30 and "(%d)" for 1..18; an empty
@@ -31,18 +34,25 @@ int AddBlankText(PageDoc* doc);
 
 // A blank, then the prize table (places 1 to 5 in ten-thousands of yen) on
 // the current page row.
-void AddPrizeTable(PageDoc* doc, std::string_view race);
+void AddPrizeTable(PageDoc* doc, std::string_view race, size_t first_prize);
 
-// The 29-column runner table on the current page row, one row per runner,
-// closed with NewPageRow.
-void AddRunnerTable(PageDoc* doc, std::span<const std::string_view> runners);
+// The runner table of `columns` on the current page row, one row per
+// runner, closed with NewPageRow.
+void AddRunnerTable(PageDoc* doc, std::span<const std::string_view> runners,
+                    const RunnerColumnSet& columns);
 
 // "※予想２の予想者は%s。" of the second forecaster's name, on a new row.
-void AddForecasterNote(PageDoc* doc, std::string_view race);
+void AddForecasterNote(PageDoc* doc, std::string_view race, size_t forecaster);
 
 // Per runner: a rule, the name (and the workout heading in brackets), the
 // three workout lines with the comment after the second or third, and the
-// workout counts.
-void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners);
+// workout counts; the heading and counts where the layout has them.
+void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners,
+                        const RaceCardLayout& layout);
+
+// The page of a race record and its runners of `layout` (see
+// race_card_page.h).
+PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
+                               const RaceCardLayout& layout);
 
 }  // namespace ruv

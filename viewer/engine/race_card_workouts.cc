@@ -56,41 +56,44 @@ std::string CountText(Word label, std::string_view runner, size_t offset) {
          WordText(kCountClose);
 }
 
-void AddWorkoutSection(PageDoc* doc, std::string_view runner) {
+void AddWorkoutSection(PageDoc* doc, std::string_view runner, const RaceCardLayout& layout) {
   NewPageRow(doc);
   AddPageRule(doc);
   NewPageRow(doc);
   AddText(doc, ruv::DisplayField(runner, F::kName, F::kNameWidth));
-  if (ruv::FieldByte(runner, F::kWorkoutHeading) != ' ') {
+  if (layout.workout_heading && ruv::FieldByte(runner, *layout.workout_heading) != ' ') {
     AddText(doc, WordText(kHeadingOpen) +
-                     ruv::DisplayField(runner, F::kWorkoutHeading, F::kWorkoutHeadingWidth) +
+                     ruv::DisplayField(runner, *layout.workout_heading, F::kWorkoutHeadingWidth) +
                      WordText(kHeadingClose));
   }
-  const char comment_position = ruv::FieldByte(runner, F::kCommentPosition);
-  const std::string comment = ruv::DisplayField(runner, F::kComment, F::kCommentWidth);
+  const char comment_position = ruv::FieldByte(runner, layout.comment_position);
+  const std::string comment = ruv::DisplayField(runner, layout.comment, F::kCommentWidth);
   for (size_t j = 0; j < F::kWorkoutCount; ++j) {
-    const size_t offset = F::kWorkout + j * ruv::WorkoutEntry::kSize;
+    const size_t offset = layout.workout + j * ruv::WorkoutEntry::kSize;
     AddTextRow(doc, ruv::FormatWorkoutLine(ruv::WorkoutEntryAt(runner, offset)));
     if (j == kCommentAfterSecond && comment_position == '2') AddTextRow(doc, comment);
   }
   if (comment_position == '3') AddTextRow(doc, comment);
+  if (!layout.workout_counts) return;
+  const size_t counts = *layout.workout_counts;
   AddTextRow(doc, WordText(kCounts));
-  AddText(doc, CountText(kCourse, runner, F::kCourseWorkouts));
-  AddText(doc, CountText(kSlope, runner, F::kSlopeWorkouts));
-  AddText(doc, CountText(kPool, runner, F::kPoolWorkouts));
+  AddText(doc, CountText(kCourse, runner, counts));
+  AddText(doc, CountText(kSlope, runner, counts + F::kWorkoutCountWidth));
+  AddText(doc, CountText(kPool, runner, counts + 2 * F::kWorkoutCountWidth));
 }
 
 }  // namespace
 
-void AddForecasterNote(PageDoc* doc, std::string_view race) {
+void AddForecasterNote(PageDoc* doc, std::string_view race, size_t forecaster) {
   AddTextRow(doc, WordText(kNoteOpen) +
-                      ruv::DisplayField(race, DenmaRaceFields::kSecondForecaster,
+                      ruv::DisplayField(race, forecaster,
                                            DenmaRaceFields::kSecondForecasterWidth) +
                       WordText(kNoteClose));
 }
 
-void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners) {
-  for (std::string_view runner : runners) AddWorkoutSection(doc, runner);
+void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners,
+                        const RaceCardLayout& layout) {
+  for (std::string_view runner : runners) AddWorkoutSection(doc, runner, layout);
 }
 
 }  // namespace ruv

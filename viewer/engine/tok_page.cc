@@ -94,25 +94,31 @@ const RunnerColumnSet& Columns() {
 }
 // clang-format on
 
-PageTable* AddTokHeading(PageDoc* doc, std::string_view race) {
+PageTable* AddTokHeading(PageDoc* doc, std::string_view race, const RaceHeadingFields& fields,
+                         const GradeMarks& marks) {
   PageTable* table = NewPageTable(doc, HeadingFont(), kHeadingRows, kHeadingChars);
   if (table == nullptr) return nullptr;
-  SetMeetingCell(doc, table, race, kTokRaceHeading, kTokHeadingPlacement);
-  SetRaceTitleCell(doc, table, race, kTokRaceHeading, kTokHeadingPlacement, StandardGradeMarks());
-  SetRaceSummaryCell(doc, table, race, kTokRaceHeading, kTokHeadingPlacement);
+  SetMeetingCell(doc, table, race, fields, kTokHeadingPlacement);
+  SetRaceTitleCell(doc, table, race, fields, kTokHeadingPlacement, marks);
+  SetRaceSummaryCell(doc, table, race, fields, kTokHeadingPlacement);
   return table;
 }
 
 }  // namespace
 
 PageDocPtr BuildTokPage(std::string_view race, const ruv::RecordSpan& horses) {
+  return BuildTokPageOf(race, horses, kTokRaceHeading, StandardGradeMarks());
+}
+
+PageDocPtr BuildTokPageOf(std::string_view race, const ruv::RecordSpan& horses,
+                          const RaceHeadingFields& fields, const GradeMarks& marks) {
   if (race.empty()) return nullptr;
   PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
   if (!doc) return nullptr;
   NewPageRow(doc.get());
-  if (AddTokHeading(doc.get(), race) == nullptr) return nullptr;
+  if (AddTokHeading(doc.get(), race, fields, marks) == nullptr) return nullptr;
   NewPageRow(doc.get());
-  Columns().AddTable(doc.get(), LeadingRecords(horses, RaceRunnerCount(race, kTokRaceHeading)),
+  Columns().AddTable(doc.get(), LeadingRecords(horses, RaceRunnerCount(race, fields)),
                      PageColour(kLabelTextColour));
   NewPageRow(doc.get());
   return doc;

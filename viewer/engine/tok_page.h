@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "viewer/engine/page_doc.h"
+#include "viewer/engine/race_heading_fields.h"
+#include "viewer/engine/race_heading_text.h"
 #include "viewer/engine/record_span.h"
 
 namespace ruv {
@@ -20,5 +22,10 @@ namespace ruv {
 // A new page owned by the caller; nullptr for an empty race record, or when
 // the document or its heading table cannot be made.
 PageDocPtr BuildTokPage(std::string_view race, const ruv::RecordSpan& horses);
+
+// The same page from a race record whose heading fields sit at `fields`,
+// the title's grade marked from `marks`.
+PageDocPtr BuildTokPageOf(std::string_view race, const ruv::RecordSpan& horses,
+                          const RaceHeadingFields& fields, const GradeMarks& marks);
 
 }  // namespace ruv
