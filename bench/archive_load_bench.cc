@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "viewer/engine/data_archive.h"
-#include "viewer/engine/lha_archive_reader.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/archive/lha_archive_reader.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "tools/samples/sample_archive.h"
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 #include "viewer/windows/main_frame.h"
 #include "viewer/windows/race_list_frame.h"
 #include "viewer/windows/race_list_view.h"

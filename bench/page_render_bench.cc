@@ -16,12 +16,12 @@
 #include <map>
 #include <string>
 
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/page/page_render.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
-#include "viewer/engine/recording_canvas.h"
+#include "viewer/engine/testing/recording_canvas.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "standin_service_config.h"
 #include "tools/samples/sample_archive.h"
 #include "tools/standin/standin.h"
-#include "viewer/engine/data_archive.h"
-#include "viewer/engine/format_profile.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/archive/format_profile.h"
 
 namespace {
 

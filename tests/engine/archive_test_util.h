@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tools/lha/lha_writer.h"
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 
 namespace ruv::testing_util {
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "viewer/engine/page_doc.h"
+#include "viewer/engine/page/page_doc.h"
 
 namespace engine_test {
 

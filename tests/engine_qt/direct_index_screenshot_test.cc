@@ -8,7 +8,7 @@
 #include "support/gui_app.h"
 #include "support/page_image.h"
 #include "support/sample_members.h"
-#include "viewer/engine/direct_index_page.h"
+#include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 

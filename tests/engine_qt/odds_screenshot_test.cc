@@ -7,7 +7,7 @@
 #include "support/gui_app.h"
 #include "support/page_image.h"
 #include "support/sample_odds.h"
-#include "viewer/engine/frame_colours.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 

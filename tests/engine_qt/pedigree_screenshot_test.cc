@@ -8,9 +8,9 @@
 
 #include "support/gui_app.h"
 #include "support/sample_members.h"
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
-#include "viewer/engine/pedigree_page.h"
+#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/page/page_render.h"
+#include "viewer/engine/pages/pedigree/pedigree_page.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"

@@ -13,9 +13,9 @@
 #include "common/cp932.h"
 #include "support/gui_app.h"
 #include "support/sample_page.h"
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/page/page_render.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 

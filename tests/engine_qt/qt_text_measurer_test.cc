@@ -9,8 +9,8 @@
 
 #include "common/cp932.h"
 #include "support/gui_app.h"
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_layout.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 

@@ -9,8 +9,8 @@
 #include "support/sample_race_cards.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
-#include "viewer/engine/race_card_page.h"
-#include "viewer/engine/race_heading_fields.h"
+#include "viewer/engine/pages/race_card/race_card_page.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
 
 namespace ruv {
 namespace {

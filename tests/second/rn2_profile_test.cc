@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/engine/archive_test_util.h"
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 
 namespace ruv {
 namespace {

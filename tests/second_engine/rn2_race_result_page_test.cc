@@ -15,8 +15,8 @@
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
 #include "tests/engine/result_records.h"
-#include "viewer/engine/race_result_fields.h"
-#include "viewer/engine/record_field.h"
+#include "viewer/engine/pages/race_result/race_result_fields.h"
+#include "viewer/engine/records/record_field.h"
 #include "viewer/second/rn2_result_fields.h"
 
 namespace ruv::rn2 {

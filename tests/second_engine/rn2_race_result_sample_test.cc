@@ -8,7 +8,7 @@
 
 #include "support/golden_file.h"
 #include "support/sample_race_results.h"
-#include "viewer/engine/page_dump.h"
+#include "viewer/engine/testing/page_dump.h"
 #include "viewer/second/rn2_race_result_page.h"
 #include "viewer/second/rn2_result_fields.h"
 

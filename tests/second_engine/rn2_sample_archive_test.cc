@@ -10,9 +10,9 @@
 
 #include "support/loaded_sample_archive.h"
 #include "tools/samples/sample_archive.h"
-#include "viewer/engine/data_archive.h"
-#include "viewer/engine/record_field.h"
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_span.h"
 #include "viewer/second/rn2_data_types.h"
 
 namespace samples {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/samples/sample_archive.h"
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 
 namespace ruv::testing_support {
 

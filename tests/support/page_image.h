@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QString>
 
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
+#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/page/page_render.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 
 namespace test_support {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "support/sample_members.h"
-#include "viewer/engine/odds_page.h"
+#include "viewer/engine/pages/odds/odds_page.h"
 
 namespace ruv::testing_support {
 

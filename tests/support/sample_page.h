@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/cp932.h"
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_layout.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
 
 namespace test_support {
 

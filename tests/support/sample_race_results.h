@@ -16,7 +16,7 @@
 #include "support/sample_races.h"
 #include "tools/samples/presets.h"
 #include "tools/samples/sample_archive.h"
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/records/record_span.h"
 
 namespace ruv::testing_support {
 

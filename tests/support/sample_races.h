@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/records/record_span.h"
 
 namespace ruv::testing_support {
 

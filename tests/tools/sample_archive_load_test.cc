@@ -10,8 +10,8 @@
 
 #include "sample_member_view.h"
 #include "support/loaded_sample_archive.h"
-#include "viewer/engine/data_archive.h"
-#include "viewer/engine/rn3_data_types.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/archive/rn3_data_types.h"
 
 namespace samples {
 namespace {

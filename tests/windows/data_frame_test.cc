@@ -13,10 +13,10 @@
 #include <string>
 
 #include "common/cp932.h"
-#include "viewer/engine/counted_block.h"
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_fonts.h"
-#include "viewer/engine/page_layout.h"
+#include "viewer/engine/archive/counted_block.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_fonts.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/windows/page_view.h"
 #include "viewer/windows/select_view.h"
 #include "viewer_fixture.h"

@@ -10,8 +10,8 @@
 
 #include "common/cp932.h"
 #include "race_window_fixture.h"
-#include "viewer/engine/race_card_page.h"
-#include "viewer/engine/race_key.h"
+#include "viewer/engine/pages/race_card/race_card_page.h"
+#include "viewer/engine/records/race_key.h"
 
 namespace viewer::testing {
 namespace {

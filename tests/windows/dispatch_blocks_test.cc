@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "viewer/engine/rn3_data_types.h"
+#include "viewer/engine/archive/rn3_data_types.h"
 
 namespace viewer::testing {
 namespace {

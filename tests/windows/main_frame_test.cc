@@ -18,7 +18,7 @@
 #include <QToolBar>
 
 #include "viewer/engine/qt/qt_text_measurer.h"
-#include "viewer/engine/text_measurer.h"
+#include "viewer/engine/page/text_measurer.h"
 #include "viewer/windows/child_frame.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer/windows/open_folder_preset.h"

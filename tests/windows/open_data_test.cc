@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tools/lha/lha_writer.h"
-#include "viewer/engine/rn3_data_types.h"
+#include "viewer/engine/archive/rn3_data_types.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer_fixture.h"
 

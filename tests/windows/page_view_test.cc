@@ -12,9 +12,9 @@
 #include <QWheelEvent>
 #include <string>
 
-#include "viewer/engine/fixed_width_measurer.h"
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/page_layout.h"
+#include "viewer/engine/page/fixed_width_measurer.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer/windows/resources.h"
 #include "viewer/windows/viewer_profile.h"

@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "race_window_fixture.h"
-#include "viewer/engine/race_key.h"
-#include "viewer/engine/race_result_page.h"
+#include "viewer/engine/records/race_key.h"
+#include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/windows/denma_frame.h"
 
 namespace viewer::testing {

@@ -11,7 +11,7 @@
 
 #include "tools/lha/lha_writer.h"
 #include "tools/samples/sample_archive.h"
-#include "viewer/engine/page_dump.h"
+#include "viewer/engine/testing/page_dump.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer/windows/page_view.h"
 #include "viewer/windows/race_list_frame.h"

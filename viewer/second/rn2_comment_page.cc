@@ -1,6 +1,6 @@
 #include "viewer/second/rn2_comment_page.h"
 
-#include "viewer/engine/comment_page.h"
+#include "viewer/engine/pages/comment/comment_page.h"
 
 namespace ruv::rn2 {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "viewer/engine/page_doc.h"
+#include "viewer/engine/page/page_doc.h"
 
 namespace ruv::rn2 {
 

@@ -4,7 +4,7 @@
 // notes and the second and third odds records) do not exist here.
 #pragma once
 
-#include "viewer/engine/format_profile.h"
+#include "viewer/engine/archive/format_profile.h"
 
 namespace ruv::rn2 {
 

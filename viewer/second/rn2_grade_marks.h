@@ -3,7 +3,7 @@
 // have no byte that chooses a second table.
 #pragma once
 
-#include "viewer/engine/race_heading_text.h"
+#include "viewer/engine/pages/shared/race_heading_text.h"
 
 namespace ruv::rn2 {
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "viewer/engine/race_card_fields.h"
+#include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/second/rn2_grade_marks.h"
 
 namespace ruv::rn2 {

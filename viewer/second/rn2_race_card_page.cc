@@ -1,13 +1,13 @@
 // Vistrok's race card page and its 10-column runner table.
 #include "viewer/second/rn2_race_card_page.h"
 
-#include "viewer/engine/page_colours.h"
-#include "viewer/engine/race_card_columns.h"
-#include "viewer/engine/race_card_fields.h"
-#include "viewer/engine/race_card_sections.h"
-#include "viewer/engine/record_field.h"
-#include "viewer/engine/runner_table.h"
-#include "viewer/engine/runner_texts.h"
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/pages/race_card/race_card_columns.h"
+#include "viewer/engine/pages/race_card/race_card_fields.h"
+#include "viewer/engine/pages/race_card/race_card_sections.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/pages/shared/runner_table.h"
+#include "viewer/engine/pages/shared/runner_texts.h"
 #include "viewer/second/rn2_race_card_fields.h"
 
 namespace ruv::rn2 {

@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "viewer/engine/page_doc.h"
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/page/page_doc.h"
+#include "viewer/engine/records/record_span.h"
 
 namespace ruv::rn2 {
 

@@ -1,6 +1,6 @@
 #include "viewer/second/rn2_race_result_page.h"
 
-#include "viewer/engine/race_result_sections.h"
+#include "viewer/engine/pages/race_result/race_result_sections.h"
 #include "viewer/second/rn2_result_fields.h"
 
 namespace ruv::rn2 {

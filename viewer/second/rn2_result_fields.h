@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "viewer/engine/race_result_fields.h"
+#include "viewer/engine/pages/race_result/race_result_fields.h"
 #include "viewer/second/rn2_grade_marks.h"
 
 namespace ruv::rn2 {

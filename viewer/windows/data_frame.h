@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "viewer/engine/page_doc.h"
+#include "viewer/engine/page/page_doc.h"
 #include "viewer/windows/child_frame.h"
 #include "viewer/windows/wait_cursor.h"
 

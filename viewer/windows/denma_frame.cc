@@ -1,8 +1,8 @@
 // The race card window.
 #include "viewer/windows/denma_frame.h"
 
-#include "viewer/engine/race_card_page.h"
-#include "viewer/engine/race_key.h"
+#include "viewer/engine/pages/race_card/race_card_page.h"
+#include "viewer/engine/records/race_key.h"
 
 namespace viewer {
 namespace {

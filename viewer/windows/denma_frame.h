@@ -5,7 +5,7 @@
 // own with a copy of it.
 #pragma once
 
-#include "viewer/engine/counted_block.h"
+#include "viewer/engine/archive/counted_block.h"
 #include "viewer/windows/race_list_frame.h"
 #include "viewer/windows/race_list_view.h"
 

@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 #include "viewer/windows/viewer_profile.h"
 
 namespace viewer {

@@ -21,7 +21,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "viewer/engine/data_archive.h"
+#include "viewer/engine/archive/data_archive.h"
 #include "viewer/windows/window_placement.h"
 
 class QAction;

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "viewer/engine/page_layout.h"
-#include "viewer/engine/page_render.h"
+#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/page/page_render.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/windows/command_ids.h"
 #include "viewer/windows/resources.h"

@@ -13,7 +13,7 @@
 #include <QCursor>
 #include <QPoint>
 
-#include "viewer/engine/page_doc.h"
+#include "viewer/engine/page/page_doc.h"
 #include "viewer/windows/scroll_view.h"
 
 namespace viewer {

@@ -1,8 +1,8 @@
 // The race result window.
 #include "viewer/windows/race_frame.h"
 
-#include "viewer/engine/race_key.h"
-#include "viewer/engine/race_result_page.h"
+#include "viewer/engine/records/race_key.h"
+#include "viewer/engine/pages/race_result/race_result_page.h"
 
 namespace viewer {
 namespace {

@@ -5,7 +5,7 @@
 // runner block. The horse button works as the race card window's does.
 #pragma once
 
-#include "viewer/engine/counted_block.h"
+#include "viewer/engine/archive/counted_block.h"
 #include "viewer/windows/race_list_frame.h"
 #include "viewer/windows/race_list_view.h"
 

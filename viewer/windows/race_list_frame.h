@@ -11,8 +11,8 @@
 
 #include <optional>
 
-#include "viewer/engine/page_doc.h"
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/page/page_doc.h"
+#include "viewer/engine/records/record_span.h"
 #include "viewer/windows/data_frame.h"
 
 namespace viewer {

@@ -3,9 +3,9 @@
 
 #include "common/cp932.h"
 #include "common/string_printf.h"
-#include "viewer/engine/code_tables.h"
-#include "viewer/engine/record_field.h"
-#include "viewer/engine/record_text.h"
+#include "viewer/engine/records/code_tables.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 
 namespace viewer {
 namespace {

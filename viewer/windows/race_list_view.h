@@ -12,7 +12,7 @@
 #include <QRect>
 #include <optional>
 
-#include "viewer/engine/record_span.h"
+#include "viewer/engine/records/record_span.h"
 #include "viewer/windows/race_list_texts.h"
 #include "viewer/windows/select_view.h"
 

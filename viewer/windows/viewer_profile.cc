@@ -1,7 +1,7 @@
 // Vistrel's profile.
 #include "viewer/windows/viewer_profile.h"
 
-#include "viewer/engine/format_profile.h"
+#include "viewer/engine/archive/format_profile.h"
 #include "viewer/windows/vistrel_openers.h"
 
 namespace viewer {

@@ -12,8 +12,8 @@
 #include <initializer_list>
 #include <span>
 
-#include "viewer/engine/data_archive.h"
-#include "viewer/engine/format_profile.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/archive/format_profile.h"
 
 namespace viewer {
 

@@ -1,7 +1,7 @@
 // Vistrel's opener table.
 #include "viewer/windows/vistrel_openers.h"
 
-#include "viewer/engine/rn3_data_types.h"
+#include "viewer/engine/archive/rn3_data_types.h"
 #include "viewer/windows/denma_frame.h"
 #include "viewer/windows/frame_opener.h"
 #include "viewer/windows/race_frame.h"

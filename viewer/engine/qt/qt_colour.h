@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "viewer/engine/page_geometry.h"
+#include "viewer/engine/page/page_geometry.h"
 
 namespace ruv {
 

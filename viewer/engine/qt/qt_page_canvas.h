@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-#include "viewer/engine/page_canvas.h"
+#include "viewer/engine/page/page_canvas.h"
 #include "viewer/engine/qt/qt_text_measurer.h"
 
 namespace ruv {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "viewer/engine/qt/qt_text_measurer.h"
-#include "viewer/engine/text_measurer.h"
+#include "viewer/engine/page/text_measurer.h"
 
 namespace ruv {
 namespace {

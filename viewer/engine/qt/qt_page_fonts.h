@@ -1,4 +1,4 @@
-// The real fonts behind the page font table (viewer/engine/page_fonts.h):
+// The real fonts behind the page font table (viewer/engine/page/page_fonts.h):
 // one QFont per table entry, in the IPA face standing in for the Windows
 // face, at the table's pixel height. The viewer calls CreatePageFonts() once
 // at start-up (after the QGuiApplication exists) and DeletePageFonts() at
@@ -9,7 +9,7 @@
 
 #include <QFont>
 
-#include "viewer/engine/page_fonts.h"
+#include "viewer/engine/page/page_fonts.h"
 
 namespace ruv {
 

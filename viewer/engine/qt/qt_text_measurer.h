@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "viewer/engine/text_measurer.h"
+#include "viewer/engine/page/text_measurer.h"
 
 namespace ruv {
 

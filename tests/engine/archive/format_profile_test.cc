@@ -1,0 +1,98 @@
+#include "viewer/engine/archive/format_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "viewer/engine/archive/rn3_data_types.h"
+
+namespace ruv {
+namespace {
+
+using namespace rn3;
+
+struct CatalogueRow {
+  const char* member;
+  DataType type;
+  uint32_t record_size;
+};
+
+// The RN3 record catalogue, row for row.
+constexpr CatalogueRow kCatalogue[] = {
+    {"ruv_kyu.rn3", DATA_KYU, 1248},   {"ruv_kis.rn3", DATA_KIS, 1729},
+    {"ruv_syu.rn3", DATA_SYU, 2010},   {"ruv_ket.rn3", DATA_KET, 839},
+    {"ruv_ket5.rn3", DATA_KET5, 4002}, {"ruv_den1.rn3", DATA_DEN1, 848},
+    {"ruv_den2.rn3", DATA_DEN2, 1000}, {"ruv_sei1.rn3", DATA_SEI1, 3200},
+    {"ruv_sei2.rn3", DATA_SEI2, 600},  {"ruv_sei3.rn3", DATA_SEI3, 1050},
+    {"ruv_uma.rn3", DATA_UMA, 5166},   {"ruv_ods.rn3", DATA_ODS, 1504},
+    {"ruv_ods2.rn3", DATA_ODS2, 9043}, {"ruv_kod.rn3", DATA_KOD, 1504},
+    {"ruv_kod2.rn3", DATA_KOD2, 9043}, {"ruv_kod3.rn3", DATA_KOD3, 49123},
+    {"ruv_com1.rn3", DATA_COM1, 3010}, {"ruv_tok1.rn3", DATA_TOK1, 2002},
+    {"ruv_tok2.rn3", DATA_TOK2, 743},  {"ruv_tyo.rn3", DATA_TYO, 256},
+};
+
+class Rn3Catalogue : public testing::TestWithParam<CatalogueRow> {};
+
+TEST_P(Rn3Catalogue, NameGivesCodeAndCodeGivesRecordSize) {
+  const CatalogueRow& row = GetParam();
+  const FormatProfile& rn3 = Rn3Profile();
+  EXPECT_EQ(DataTypeOfMember(rn3, row.member), row.type);
+  std::string upper = row.member;
+  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(DataTypeOfMember(rn3, upper), row.type);
+  EXPECT_TRUE(IsDataMemberName(rn3, upper));
+  EXPECT_EQ(RecordSizeOf(rn3, row.type), row.record_size);
+  // Whole records only: a trailing remainder is not a record.
+  EXPECT_EQ(RecordCountOf(rn3, row.type, 3 * row.record_size + row.record_size - 1), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Rn3Catalogue, testing::ValuesIn(kCatalogue),
+                         [](const auto& info) { return std::to_string(info.param.type); });
+
+TEST(Rn3Profile, TableEndsAfterTwentyRows) {
+  const DataFileType* row = Rn3Profile().data_file_types;
+  int rows = 0;
+  while (row[rows].type != 0) ++rows;
+  EXPECT_EQ(rows, 20);
+  EXPECT_EQ(row[rows].name[0], '\0');
+}
+
+struct Unrecognised {
+  const char* name;
+  const char* why;
+};
+
+class Rn3UnrecognisedName : public testing::TestWithParam<Unrecognised> {};
+
+TEST_P(Rn3UnrecognisedName, HasNoType) {
+  EXPECT_EQ(DataTypeOfMember(Rn3Profile(), GetParam().name), 0) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Rn3UnrecognisedName,
+    testing::Values(Unrecognised{"ruv_kyu.rn2", "other format's extension"},
+                    Unrecognised{"sub/ruv_kyu.rn3", "folder part"},
+                    Unrecognised{"../ruv_kyu.rn3", "parent folder part"},
+                    Unrecognised{"ruv_kyu.rn3 ", "trailing blank"},
+                    Unrecognised{"uv_kyu.rn3", "shorter"}, Unrecognised{"", "empty"},
+                    Unrecognised{"ruv_kyu.rn3\x83\x5C", "CP932 bytes after the name"}));
+
+TEST(Rn3Profile, UnknownCodesHaveNoRecords) {
+  EXPECT_EQ(RecordSizeOf(Rn3Profile(), 0), 0u);
+  EXPECT_EQ(RecordSizeOf(Rn3Profile(), 21), 0u);
+  EXPECT_EQ(RecordSizeOf(Rn3Profile(), -1), 0u);
+  EXPECT_EQ(RecordCountOf(Rn3Profile(), 0, 5000), 0u);
+}
+
+TEST(Rn3Profile, DataMemberSuffixIgnoresCaseOnly) {
+  const FormatProfile& rn3 = Rn3Profile();
+  EXPECT_TRUE(IsDataMemberName(rn3, "anything.Rn3"));
+  EXPECT_TRUE(IsDataMemberName(rn3, ".rn3"));
+  EXPECT_FALSE(IsDataMemberName(rn3, "ruv_kyu.rn2"));
+  EXPECT_FALSE(IsDataMemberName(rn3, "rn3"));
+  EXPECT_FALSE(IsDataMemberName(rn3, "ruv_kyu.rn3.txt"));
+}
+
+}  // namespace
+}  // namespace ruv

@@ -1,0 +1,43 @@
+// Listing and ordering an archive's data members: the first pass of a load,
+// which reads headers only.
+#include <algorithm>
+#include <utility>
+
+#include "common/ascii_case.h"
+#include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/archive/lha_archive_reader.h"
+
+namespace ruv {
+
+bool HasArchiveSuffix(std::string_view path) { return ascii::EndsWithIgnoringCase(path, ".lzh"); }
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+int ListArchiveMembers(const FormatProfile& profile, const std::filesystem::path& archive,
+                       std::vector<MemberSlot>* slots) {
+  slots->clear();
+  LhaArchiveReader reader;
+  if (!reader.Open(archive)) return -1;
+  LhaMember member;
+  for (int index = 0; slots->size() < MAX_ARCHIVE_MEMBERS && reader.NextMember(&member); ++index) {
+    if (IsDataMemberName(profile, member.name))
+      slots->push_back(MemberSlot{std::move(member.name), index, 0});
+  }
+  return int(slots->size());
+}
+
+int SortMembersByType(const FormatProfile& profile, std::span<MemberSlot> slots) {
+  for (MemberSlot& slot : slots) slot.type = DataTypeOfMember(profile, slot.name);
+  // A plain exchange sort, not a stable one: among members of equal type the
+  // viewer has always kept the order this leaves, and the last one wins.
+  const size_t n = slots.size();
+  for (size_t i = 0; i + 1 < n; ++i)
+    for (size_t j = i + 1; j < n; ++j)
+      if (slots[i].type > slots[j].type) std::swap(slots[i], slots[j]);
+  return int(n);
+}
+
+}  // namespace ruv
