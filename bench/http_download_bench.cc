@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "downloader/http_client.h"
+#include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 
 namespace {

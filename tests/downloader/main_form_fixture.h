@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "downloader/clock.h"
-#include "downloader/desktop_fake.h"
-#include "downloader/dialogs_fake.h"
-#include "downloader/folders_fake.h"
-#include "downloader/modal_forms_fake.h"
-#include "downloader/page_switcher.h"
-#include "downloader/ruv_navi_form.h"
-#include "downloader/settings_store_fake.h"
+#include "downloader/platform/clock.h"
+#include "tests/downloader/desktop_fake.h"
+#include "tests/downloader/dialogs_fake.h"
+#include "tests/downloader/folders_fake.h"
+#include "tests/downloader/modal_forms_fake.h"
+#include "downloader/app/page_switcher.h"
+#include "downloader/app/ruv_navi_form.h"
+#include "tests/downloader/settings_store_fake.h"
 
 namespace pelmora_test {
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "downloader/http_client.h"
+#include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 
 namespace ruv_test {

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "downloader/credential_cipher.h"
-#include "downloader/service_config.h"
-#include "downloader/settings_store_fake.h"
+#include "downloader/config/credential_cipher.h"
+#include "downloader/config/service_config.h"
+#include "tests/downloader/settings_store_fake.h"
 #include "tools/standin/standin_service.h"
 
 namespace pelmora_test {

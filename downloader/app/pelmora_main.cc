@@ -1,0 +1,41 @@
+// RUVデータ受取BOX for @nifty: program entry. One instance per user: a later
+// start brings the running window to the front and ends.
+#include <QApplication>
+
+#include "downloader/app/app_info.h"
+#include "downloader/platform/clock.h"
+#include "downloader/platform/desktop.h"
+#include "downloader/platform/dialogs.h"
+#include "downloader/platform/folders.h"
+#include "downloader/platform/qt_modal_forms.h"
+#include "downloader/app/ruv_navi_form.h"
+#include "downloader/config/settings_store.h"
+#include "downloader/net/sign_in.h"
+#include "downloader/app/single_instance.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Pelmora"));
+  app.setApplicationDisplayName(pelmora::AppTitle());
+
+  pelmora::SingleInstance instance(pelmora::SingleInstanceKey());
+  if (!instance.TryAcquire()) {
+    instance.ActivateRunning();
+    return 0;
+  }
+
+  pelmora::QSettingsStore store;
+  pelmora::QtDialogs dialogs;
+  pelmora::StandardFolders folders;
+  pelmora::QtDesktop desktop;
+  pelmora::SystemClock clock;
+  pelmora::QtModalForms forms;
+  pelmora::TfrmRuvNavi form({store, dialogs, folders, desktop, clock, forms, {}});
+  dialogs.SetParent(&form);
+  pelmora::InstallSignIn(form);
+  QObject::connect(&instance, &pelmora::SingleInstance::activationRequested, &form,
+                   [&form] { pelmora::BringToFront(&form); });
+  form.FormCreate();
+  form.show();
+  return app.exec();
+}

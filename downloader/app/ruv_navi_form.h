@@ -1,0 +1,173 @@
+// TfrmRuvNavi, the downloader's main window and application shell. It owns
+// what lives as long as the program: the settings (read from the store when
+// the form is created, written back when it closes), the folders, the
+// provider tables and current profile, the commands of toolbar and menu, the
+// three pages with their switching, the help file and the error log.
+//
+// Platform pieces come in through MainFormPlatform so tests can give fakes.
+// Work that belongs to the network code is reached through named hooks that
+// stay empty until that code is connected: connectHook (the sign-in behind
+// Connect) and startBannerHook (the banner's first fetch).
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "downloader/platform/clock.h"
+#include "downloader/config/credential_cipher.h"
+#include "downloader/platform/desktop.h"
+#include "downloader/platform/dialogs.h"
+#include "downloader/pages/download_page.h"
+#include "downloader/platform/folders.h"
+#include "downloader/net/http_client.h"
+#include "downloader/platform/modal_forms.h"
+#include "downloader/config/pelmora_settings.h"
+#include "downloader/config/provider_profiles.h"
+#include "downloader/config/service_config.h"
+#include "downloader/config/settings_store.h"
+
+namespace pelmora {
+
+class PageSwitcher;
+class TfraBrowser;
+class TfraStart;
+
+enum Page { kStartPage = 0, kBrowserPage = 1, kDownloadPage = 2 };
+
+// Idle: Connect, Option, Help, About and Close enabled, Abort disabled.
+// Signed in: Connect, Option and the about menu item disabled, Abort enabled.
+enum class CommandState { kIdle, kSignedIn };
+
+using DownloadPageFactory = std::function<DownloadPage*(class TfrmRuvNavi&, QWidget* parent)>;
+
+struct MainFormPlatform {
+  SettingsStore& store;
+  Dialogs& dialogs;
+  Folders& folders;
+  Desktop& desktop;
+  Clock& clock;
+  ModalForms& forms;
+  // Makes page 2; empty gives TfraDownload.
+  DownloadPageFactory makeDownloadPage;
+};
+
+class TfrmRuvNavi : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent = nullptr);
+  ~TfrmRuvNavi() override;
+
+  // Start-up, in order: caption, splash, folders, settings, provider tables,
+  // the first-run prompt with the options dialog, profile, plan layout,
+  // banner. Runs before the window is first shown.
+  void FormCreate();
+
+  void ShowPage(int page, bool back);
+  void btnAbortClick();
+  void btnConnectClick();
+  void btnOptionClick();
+  void btnHelpClick();
+  void btnAboutClick();
+  void mnuCloseClick();
+
+  // The current profile from gJuryo and gCourse.
+  void SelectProfile();
+  // Lays the start page out for plan 1 (pay per use) or the flat rate.
+  void ApplyPlanLayout(int plan);
+
+  // Replaces the error log with the five lines of one failure; false when it
+  // could not be written (callers run it inside their own failure handling).
+  bool WriteErrorLog(const QString& place, const QByteArray& header, const QString& statusCode);
+
+  void SetCommandState(CommandState state);
+  CommandState GetCommandState() const { return commandState_; }
+  // A sign-in or download runs: Connect, Option, the about item and Close are
+  // disabled until EndOperation. Abort meanwhile stops the run and returns to
+  // the start page when it has ended; closing the window aborts the run first
+  // and closes when it has ended.
+  void BeginOperation();
+  void EndOperation();
+  bool OperationRunning() const { return operationRunning_; }
+
+  DownloadPage& downloadPage() { return *fraDownload1; }
+  PageSwitcher& pages() { return *pager_; }
+  Dialogs& dialogs() { return platform_.dialogs; }
+  Clock& clock() { return platform_.clock; }
+  const CredentialCipher& cipher() const { return *cipher_; }
+
+  // Settings and state shared with the pages.
+  PelmoraSettings settings;
+  ServiceConfig serviceConfig;
+  ProviderTables tables;
+  CurrentProfile profile;
+  int providerIndex = kNiftyProvider;
+  bool IsMember = false;
+  QString programFolder;
+  QString workFolder;
+  QString defaultDataFolder;
+  QString helpFile;
+
+  // The main window's HTTP client (sign-in and banner file) and the cookie
+  // jar that every client of the program shares.
+  QNetworkCookieJar* cookieJar;
+  http::HttpClient* httpCredit;
+
+  // Hooks of the network code; empty until it is connected.
+  std::function<void()> connectHook;
+  std::function<void()> startBannerHook;
+
+  // Components.
+  QToolBar* ToolBar1;
+  QToolButton* btnAbort;
+  QToolButton* btnConnect;
+  QToolButton* btnOption;
+  QToolButton* btnHelp;
+  QToolButton* btnAbout;
+  QToolButton* btnClose;
+  QAction* mnuAbort;
+  QAction* mnuConnect;
+  QAction* mnuClose;
+  QAction* mnuOption;
+  QAction* mnuHelp;
+  QAction* mnuAbout;
+  QLabel* WebImage1;
+  QWidget* pnlMain;
+  TfraStart* fraStart1;
+  TfraBrowser* fraBrowser1;
+  DownloadPage* fraDownload1;
+  QLabel* sta1;
+  QLabel* sta2;
+  QProgressBar* bar1;
+  QProgressBar* bar2;
+  QTimer* tmrAd;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenu();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void SetUpFolders();
+  void ReadSettings();
+  void WriteSettings();
+  void ApplyCommandStates();
+
+  MainFormPlatform platform_;
+  std::unique_ptr<CredentialCipher> cipher_;
+  PageSwitcher* pager_;
+  CommandState commandState_ = CommandState::kIdle;
+  bool operationRunning_ = false;
+  bool abortAfterOperation_ = false;
+  bool closeAfterOperation_ = false;
+};
+
+}  // namespace pelmora

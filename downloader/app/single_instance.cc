@@ -1,0 +1,65 @@
+// Single instance over QLockFile and QLocalServer. The socket accepts the
+// same user only, and a message from it does nothing but raise the window.
+#include "downloader/app/single_instance.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace pelmora {
+namespace {
+
+// A short per-user suffix, so that two users of one machine each get their
+// own instance.
+QString UserSuffix() { return QString::number(qHash(QDir::homePath()), 16); }
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& key, const QString& lockFolder)
+    : serverName_(key + '-' + UserSuffix()),
+      lock_((lockFolder.isEmpty() ? QDir::tempPath() : lockFolder) + '/' + serverName_ +
+            QStringLiteral(".lock")) {
+  lock_.setStaleLockTime(0);  // a lock of a process that is gone is stale; age is not
+}
+
+SingleInstance::~SingleInstance() {
+  if (server_) server_->close();
+  if (lock_.isLocked()) lock_.unlock();
+}
+
+bool SingleInstance::TryAcquire() {
+  if (!lock_.tryLock(0)) return false;
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  QLocalServer::removeServer(serverName_);  // a socket left by a crashed instance
+  connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
+  server_->listen(serverName_);
+  return true;
+}
+
+void SingleInstance::OnNewConnection() {
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromServer();
+    emit activationRequested();
+  }
+}
+
+bool SingleInstance::ActivateRunning(int timeoutMs) const {
+  QLocalSocket socket;
+  socket.connectToServer(serverName_);
+  if (!socket.waitForConnected(timeoutMs)) return false;
+  socket.disconnectFromServer();
+  return true;
+}
+
+void BringToFront(QWidget* window) {
+  if (window->isMinimized()) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,330 @@
+// HttpClient: one request at a time over QNetworkAccessManager, run in a local
+// event loop, with our own redirect, status, credential and timeout rules.
+#include "downloader/net/http_client.h"
+
+#include <QAuthenticator>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QTimer>
+
+#include "downloader/net/http_form.h"
+
+namespace http {
+namespace {
+
+// A request is running on this thread: a second one would nest event loops.
+thread_local bool t_requestRunning = false;
+
+constexpr qint64 kReadBufferBytes = 1 << 20;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool SameOrigin(const QUrl& a, const QUrl& b) {
+  return a.scheme() == b.scheme() && a.host() == b.host() &&
+         a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+             b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool IsWebUrl(const QUrl& url) {
+  return url.isValid() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+QByteArray RawHeader(const QNetworkReply& reply, int status, const QByteArray& reason) {
+  QByteArray text = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+  for (const auto& [name, value] : reply.rawHeaderPairs()) {
+    // Qt joins repeated Set-Cookie headers with "\n"; show them as sent.
+    for (const QByteArray& part : value.split('\n')) text += name + ": " + part + "\r\n";
+  }
+  return text + "\r\n";
+}
+
+}  // namespace
+
+// One call of Get/Post: the replies of its redirect chain, the sink and the
+// loop the caller waits in. Lives on the caller's stack.
+class HttpClient::Transfer : public QObject {
+ public:
+  Transfer(HttpClient* client, Method method, const QByteArray& form, QIODevice& sink)
+      : client_(client), method_(method), form_(form), sink_(sink) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(client->timeoutMs_);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      Fail(HttpError::kTimeout, QStringLiteral("no answer for %1 ms").arg(timer_.interval()));
+    });
+  }
+
+  ~Transfer() override { t_requestRunning = false; }
+
+  HttpResponse Execute(const QUrl& url) {
+    t_requestRunning = true;
+    origin_ = url;
+    Start(url);
+    if (!done_) loop_.exec();
+    return response_;
+  }
+
+  void Fail(HttpError error, const QString& text) {
+    if (done_) return;
+    response_.error = error;
+    response_.errorText = text;
+    Finish();
+  }
+
+  // The client is being destroyed: stop without touching it again.
+  void Orphan() {
+    client_ = nullptr;
+    Fail(HttpError::kAborted, QStringLiteral("the client was closed"));
+  }
+
+  void Authenticate(QNetworkReply* reply, QAuthenticator* authenticator) {
+    // Offered once per reply (a second challenge means they were refused) and
+    // only to the origin the caller asked for.
+    if (reply != reply_ || offered_ || !client_ || client_->user_.isEmpty() ||
+        !SameOrigin(reply->url(), origin_))
+      return;
+    offered_ = true;
+    authenticator->setUser(client_->user_);
+    authenticator->setPassword(client_->password_);
+  }
+
+ private:
+  void Start(const QUrl& url) {
+    if (!IsWebUrl(url)) return Fail(HttpError::kNetwork, QStringLiteral("not an http(s) URL"));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Bodies arrive as sent, so progress counts the bytes the length names.
+    request.setRawHeader("Accept-Encoding", "identity");
+    if (!client_->authorities_.isEmpty()) {
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.addCaCertificates(client_->authorities_);
+      request.setSslConfiguration(tls);
+    }
+    offered_ = false;
+    headerTaken_ = false;
+    if (method_ == Method::kPost) {
+      request.setHeader(QNetworkRequest::ContentTypeHeader,
+                        QByteArrayLiteral("application/x-www-form-urlencoded"));
+      reply_ = client_->manager_->post(request, form_);
+    } else {
+      reply_ = client_->manager_->get(request);
+    }
+    QNetworkReply* reply = reply_;
+    // Backpressure: Qt stops reading the socket while this much waits for us,
+    // so memory stays flat however large the file.
+    reply->setReadBufferSize(kReadBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { OnHeader(reply); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnBody(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    connect(reply, &QNetworkReply::uploadProgress, &timer_, qOverload<>(&QTimer::start));
+    timer_.start();
+  }
+
+  void OnHeader(QNetworkReply* reply) {
+    timer_.start();
+    if (reply != reply_ || headerTaken_) return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0) return;
+    headerTaken_ = true;
+    response_.status = status;
+    response_.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+    response_.location = reply->rawHeader("Location");
+    response_.rawHeader = RawHeader(*reply, status, response_.reason);
+    response_.url = reply->url();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    total_ = length.isValid() ? length.toLongLong() : 0;
+    if (IsRedirect(status) && method_ == Method::kGet && !response_.location.isEmpty())
+      return FollowRedirect(reply);
+    if (status >= 300)
+      Fail(HttpError::kStatus,
+           QStringLiteral("HTTP %1 %2").arg(status).arg(QString::fromLatin1(response_.reason)));
+  }
+
+  void FollowRedirect(QNetworkReply* reply) {
+    const QUrl target = reply->url().resolved(QUrl::fromEncoded(response_.location));
+    if (++redirects_ > kMaxRedirects)
+      return Fail(HttpError::kRedirect, QStringLiteral("too many redirects"));
+    if (!IsWebUrl(target))
+      return Fail(HttpError::kRedirect, QStringLiteral("redirect to a URL that is not http(s)"));
+    if (reply->url().scheme() == QLatin1String("https") &&
+        target.scheme() != QLatin1String("https"))
+      return Fail(HttpError::kRedirect, QStringLiteral("redirect from https to http refused"));
+    Drop(reply);
+    Start(target);
+  }
+
+  void OnBody(QNetworkReply* reply) {
+    timer_.start();
+    if (reply != reply_) return;
+    if (!headerTaken_) OnHeader(reply);
+    if (done_ || reply != reply_) return;
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty()) return;
+    if (sink_.write(data) != data.size())
+      return Fail(HttpError::kLocalFile,
+                  QStringLiteral("cannot write: %1").arg(sink_.errorString()));
+    received_ += data.size();
+    if (client_) emit client_->Progress(received_, total_);
+  }
+
+  void OnFinished(QNetworkReply* reply) {
+    if (reply != reply_ || done_) return;
+    OnBody(reply);
+    if (done_ || reply != reply_) return;
+    if (reply->error() != QNetworkReply::NoError) {
+      if (!headerTaken_ || response_.status < 300)
+        return Fail(HttpError::kNetwork, reply->errorString());
+    }
+    if (!headerTaken_) return Fail(HttpError::kNetwork, QStringLiteral("no response header"));
+    Finish();
+  }
+
+  void Drop(QNetworkReply* reply) {
+    disconnect(reply, nullptr, this, nullptr);
+    disconnect(reply, nullptr, &timer_, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    if (reply == reply_) reply_ = nullptr;
+  }
+
+  void Finish() {
+    done_ = true;
+    timer_.stop();
+    if (reply_) Drop(reply_);
+    loop_.quit();
+  }
+
+  HttpClient* client_;
+  const Method method_;
+  const QByteArray form_;
+  QIODevice& sink_;
+  QUrl origin_;
+  QPointer<QNetworkReply> reply_;
+  QEventLoop loop_;
+  QTimer timer_;
+  HttpResponse response_;
+  bool done_ = false;
+  bool headerTaken_ = false;
+  bool offered_ = false;
+  int redirects_ = 0;
+  qint64 received_ = 0;
+  qint64 total_ = 0;
+};
+
+HttpClient::HttpClient(QNetworkCookieJar* cookies, QObject* parent) : QObject(parent) {
+  Q_ASSERT(cookies && cookies->parent());
+  manager_->setCookieJar(cookies);
+  connect(manager_, &QNetworkAccessManager::authenticationRequired, this,
+          [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+            if (running_) running_->Authenticate(reply, authenticator);
+          });
+}
+
+HttpClient::~HttpClient() {
+  if (!running_) {
+    delete manager_;
+    return;
+  }
+  running_->Orphan();
+  manager_->deleteLater();
+}
+
+void HttpClient::SetCredentials(const QString& user, const QString& password) {
+  if (user == user_ && password == password_) return;
+  user_ = user;
+  password_ = password;
+  manager_->clearAccessCache();
+}
+
+void HttpClient::SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+
+void HttpClient::SetCaCertificates(const QList<QSslCertificate>& authorities) {
+  authorities_ = authorities;
+}
+
+void HttpClient::Abort() {
+  if (running_) running_->Fail(HttpError::kAborted, QStringLiteral("aborted"));
+}
+
+bool HttpClient::Get(const QUrl& url, QIODevice& body) { return Run(Method::kGet, url, {}, body); }
+
+bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body) {
+  return Run(Method::kPost, url, EncodeForm(formLines), body);
+}
+
+bool HttpClient::Get(const QUrl& url, QByteArray* body) {
+  return RunToBuffer(Method::kGet, url, {}, body);
+}
+
+bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body) {
+  return RunToBuffer(Method::kPost, url, EncodeForm(formLines), body);
+}
+
+bool HttpClient::GetToFile(const QUrl& url, const QString& path) {
+  return RunToFile(Method::kGet, url, {}, path);
+}
+
+bool HttpClient::PostToFile(const QUrl& url, const QList<QByteArray>& formLines,
+                            const QString& path) {
+  return RunToFile(Method::kPost, url, EncodeForm(formLines), path);
+}
+
+bool HttpClient::RefuseNested() {
+  if (!t_requestRunning) return false;
+  last_ = {};
+  last_.error = HttpError::kBusy;
+  last_.errorText = QStringLiteral("another request is running");
+  return true;
+}
+
+bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body) {
+  if (RefuseNested()) return false;
+  QPointer<HttpClient> alive(this);
+  Transfer transfer(this, method, form, body);
+  running_ = &transfer;
+  const HttpResponse response = transfer.Execute(url);
+  if (!alive) return false;
+  running_ = nullptr;
+  last_ = response;
+  return last_.ok();
+}
+
+bool HttpClient::RunToBuffer(Method method, const QUrl& url, const QByteArray& form,
+                             QByteArray* body) {
+  body->clear();
+  QBuffer buffer(body);
+  buffer.open(QIODevice::WriteOnly);
+  return Run(method, url, form, buffer);
+}
+
+bool HttpClient::RunToFile(Method method, const QUrl& url, const QByteArray& form,
+                           const QString& path) {
+  if (RefuseNested()) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    last_ = {};
+    last_.error = HttpError::kLocalFile;
+    last_.errorText = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  QPointer<HttpClient> alive(this);
+  if (!Run(method, url, form, file)) return false;  // the save file is discarded
+  if (!alive) return false;
+  if (!file.commit()) {
+    last_.error = HttpError::kLocalFile;
+    last_.errorText = QStringLiteral("cannot save %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace http

@@ -1,0 +1,25 @@
+// LHA archives told from pages.
+#include "downloader/net/lha_sniff.h"
+
+namespace pelmora {
+
+bool StartsWithLhaHeader(QByteArrayView head) {
+  if (head.size() < kLhaSniffBytes) return false;
+  const bool lh_or_lz = head[4] == 'h' || head[4] == 'z';
+  return head[2] == '-' && head[3] == 'l' && lh_or_lz && head[6] == '-';
+}
+
+ArchiveSink::ArchiveSink(QIODevice& target) : target_(target) { open(QIODevice::WriteOnly); }
+
+qint64 ArchiveSink::writeData(const char* data, qint64 size) {
+  if (head_.size() < kLhaSniffBytes) head_.append(data, qMin(size, kLhaSniffBytes - head_.size()));
+  if (head_.size() == kLhaSniffBytes && !IsArchive()) {
+    setErrorString(QStringLiteral("the answer is not an LHA archive"));
+    return -1;
+  }
+  const qint64 written = target_.write(data, size);
+  if (written != size) setErrorString(target_.errorString());
+  return written;
+}
+
+}  // namespace pelmora

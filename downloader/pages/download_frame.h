@@ -1,0 +1,91 @@
+// TfraDownload, page 2: after a sign-in it fetches the service's settings
+// file, shows its notice in htmlbox, lists the files the plan, course, data
+// kinds and filters offer in grid1 and keeps them in FList. The download run
+// (ticking, fetching, buying, result icons) works on the same list and grid;
+// its handlers live in download_run_slots.cc.
+#pragma once
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QUrl>
+#include <QWidget>
+
+#include "downloader/pages/download_page.h"
+#include "downloader/net/http_client.h"
+#include "downloader/notice/html_scroll_box.h"
+#include "downloader/listing/ruv_entry.h"
+
+namespace pelmora {
+
+class IniFile;
+class TfrmRuvNavi;
+
+class TfraDownload : public QWidget, public DownloadPage {
+  Q_OBJECT
+
+ public:
+  TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent = nullptr);
+
+  QWidget* Widget() override { return this; }
+  // Grid emptied, grid buttons disabled, lblKakinzumi hidden, FBusy cleared,
+  // the searching text shown.
+  void ResetForListing() override;
+  // Fetches the settings file, shows the notice and lists the offered files.
+  void LoadFileList() override;
+  // FAbort set; the HTTP client disconnects and forgets the data account.
+  void AbortRun() override;
+
+  // Pay per use: the pause between tries of the settings file.
+  static constexpr int kRetryDelayMs = 800;
+  int retryDelayMs = kRetryDelayMs;
+
+  // Empties FBaseUrl and FList (FCourseLetter stays).
+  void ClearList();
+  // FList := `list` and one grid row per entry (see FillDownloadGrid); with
+  // entries the check buttons are enabled and the instruction shown, without
+  // them the "no files" text.
+  void ShowFileList(const RuvList& list, bool payPerUse, const QStringList& newNames);
+
+  // GETs `url` with FWinInetHttpClient into the file at `path`. A failed
+  // transfer leaves the previous file, or none.
+  bool DownloadFile(const QUrl& url, const QString& path);
+
+  // The download run's handlers (download_run_slots.cc).
+  void btnDownloadClick();
+  void btnCheckAllClick();
+  void btnUnCheckAllClick();
+  // A check box of table row `row` (entry `row`) changed to `ticked`.
+  void grid1CheckBoxClick(int row, bool ticked);
+
+  TfrmRuvNavi& mainForm() const { return main_; }
+
+  // Components.
+  QLabel* lblSetsumei;
+  notice::TMhHtmlScrollBox2* htmlbox;
+  QTableWidget* grid1;
+  QPushButton* btnCheckAll;
+  QPushButton* btnUnCheckAll;
+  QPushButton* btnDownload;
+  QLabel* lblKakinzumi;
+  http::HttpClient* FWinInetHttpClient;
+
+  // State.
+  QString FCourseLetter;  // "a", "b" or "c": the flat-rate course looked for in TYPE
+  QString FBaseUrl;       // base URL of the data files, from the settings file
+  RuvList FList;          // the download list; entry i is table row i
+  bool FBusy = false;     // a download run is in progress
+  bool FAbort = false;    // the user asked to stop
+
+ private:
+  void CreateButtons(QBoxLayout* layout);
+  // Notice, list and grid from the fetched settings file; throws
+  // SettingsFileError on a value that does not convert.
+  void ListFiles(const IniFile& ini, bool payPerUse);
+
+  TfrmRuvNavi& main_;
+};
+
+}  // namespace pelmora

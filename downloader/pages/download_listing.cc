@@ -1,0 +1,160 @@
+// LoadFileList: the settings file fetched into the work folder, its notice
+// shown, the offered files listed.
+#include <QEventLoop>
+#include <QFile>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "downloader/pages/download_frame.h"
+#include "downloader/listing/download_list.h"
+#include "downloader/listing/ini_file.h"
+#include "downloader/listing/listing_values.h"
+#include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/start_frame.h"
+
+namespace pelmora {
+namespace {
+
+constexpr char kLocalSettingsName[] = "settei.tmp";
+constexpr char kPayPerUseSettingsPath[] = "/redevazudu/settei/settei.txt";
+constexpr int kPayPerUseTries = 3;
+
+constexpr const char* kNewSections[] = {"NEW_A", "NEW_B", "NEW_C"};
+constexpr const char* kCourseKeys[] = {"COURSE_A", "COURSE_B", "COURSE_C"};
+constexpr const char* kCourseLetters[] = {"a", "b", "c"};
+
+QString Deciphered(const CredentialCipher& cipher, const std::string& enciphered) {
+  return QString::fromStdString(cipher.DecryptText(enciphered, kBuiltInValues).value_or(""));
+}
+
+// Waits `ms` with the window messages going on.
+void Pause(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+ListingChoice ChoiceOf(const TfrmRuvNavi& form) {
+  const PelmoraSettings& s = form.settings;
+  ListingChoice choice;
+  choice.folders = s.gDir;
+  for (int kind = 0; kind < kDataKindCount; ++kind) {
+    choice.kinds[size_t(kind)] = form.fraStart1->chk[size_t(kind)]->isChecked();
+  }
+  choice.dateFilter = s.gDateSeigen;
+  choice.syubetSyu = s.gSyubetSyu;
+  choice.syubetSei = s.gSyubetSei;
+  choice.latestSyu = s.gLatestSyu;
+  choice.latestSei = s.gLatestSei;
+  choice.rangeFrom = s.gRangeSei1;
+  choice.rangeTo = s.gRangeSei2;
+  return choice;
+}
+
+// The INFO lines, each ended by CR LF; pay per use turns line ends into
+// "<br>" unless the text has its own.
+QByteArray NoticeText(const IniFile& ini, bool payPerUse) {
+  QByteArray text;
+  for (const QByteArray& line : ini.SectionLines("INFO")) text += line + "\r\n";
+  if (payPerUse && !text.contains("<br>")) text.replace("\r\n", "<br>");
+  return text;
+}
+
+}  // namespace
+
+void TfraDownload::LoadFileList() {
+  TfrmRuvNavi& form = main_;
+  const bool pay_per_use = form.settings.gJuryo == kPayPerUse;
+  const CredentialCipher& cipher = form.cipher();
+  FAbort = false;
+  FWinInetHttpClient->SetCredentials(Deciphered(cipher, form.profile.CurDataUser),
+                                     Deciphered(cipher, form.profile.CurDataPassword));
+  const QString local = form.workFolder + QLatin1String(kLocalSettingsName);
+
+  form.BeginOperation();
+  bool fetched = false;
+  QString failure;
+  if (pay_per_use) {
+    const QUrl url(QStringLiteral("http://") +
+                   QString::fromStdString(form.serviceConfig.payPerUseSettingsHost) +
+                   QLatin1String(kPayPerUseSettingsPath));
+    for (int attempt = 1; attempt <= kPayPerUseTries && !fetched && !FAbort; ++attempt) {
+      if (attempt > 1) Pause(retryDelayMs);
+      if (!FAbort) fetched = DownloadFile(url, local);
+    }
+    failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
+  } else {
+    const bool new_data = form.settings.gNewData;
+    const QString url =
+        Deciphered(cipher, new_data ? form.tables.SettingsUrlNew : form.tables.SettingsUrlOld);
+    fetched = DownloadFile(QUrl(url), local);
+    failure =
+        new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
+                 : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
+  }
+  form.EndOperation();
+  // The user's own abort has already taken the window back to the start page.
+  const bool aborted =
+      FAbort || FWinInetHttpClient->LastResponse().error == http::HttpError::kAborted;
+  if (aborted) return;
+  if (!fetched) {
+    form.dialogs().ShowMessage(MessageKind::kError, failure);
+    form.btnAbortClick();
+    return;
+  }
+
+  form.bar1->setValue(0);
+  if (const std::optional<IniFile> ini = IniFile::Load(local)) {
+    ClearList();
+    try {
+      ListFiles(*ini, pay_per_use);
+    } catch (const SettingsFileError& error) {
+      form.dialogs().ShowMessage(
+          MessageKind::kError,
+          QStringLiteral("設定ファイルを読み込めませんでした。処理を中止します。\r\n") +
+              error.message());
+    }
+  }
+  // The flat rate's copy names the data server's paths: it never stays behind.
+  if (!pay_per_use) QFile::remove(local);
+}
+
+void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
+  TfrmRuvNavi& form = main_;
+  htmlbox->setHtml(NoticeText(ini, payPerUse));
+  htmlbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  htmlbox->relayout();
+
+  ListingChoice choice = ChoiceOf(form);
+  choice.now = form.clock().Now();
+  RuvList list;
+  QStringList new_names;
+  if (payPerUse) {
+    const bool member = form.IsMember;
+    FBaseUrl = QStringLiteral("https://") +
+               FromCp932(ini.ReadString(member ? "SITE_DATA_MEMBER" : "SITE_DATA_GUEST", "URLN"));
+    ReadPayPerUseSections(ini, FBaseUrl, member ? 1 : 0, "PATHN", choice, list);
+  } else {
+    const int course = form.settings.gCourse;
+    const bool known_course = course >= 0 && course < 3;
+    if (known_course) FCourseLetter = QLatin1String(kCourseLetters[course]);
+    FBaseUrl =
+        QStringLiteral("http://") + FromCp932(ini.ReadString("SITE_DATA", "URL")) +
+        FromCp932(ini.ReadString("SITE_DATA", "TYPE")) + QLatin1Char('/') +
+        (known_course ? FromCp932(ini.ReadString("SITE_DATA", kCourseKeys[course])) : QString()) +
+        QLatin1Char('/');
+    if (known_course && form.fraStart1->radAll->isChecked()) {
+      ReadFlatSection(ini, kNewSections[course], FCourseLetter, FBaseUrl, choice, list);
+    } else if (!form.fraStart1->radAll->isChecked()) {
+      for (int kind = 0; kind < kDataKindCount; ++kind) {
+        if (choice.kinds[size_t(kind)]) {
+          ReadFlatSection(ini, kFlatSections[size_t(kind)], FCourseLetter, FBaseUrl, choice, list);
+        }
+      }
+    }
+    if (known_course) new_names = ReadNewList(ini, kNewSections[course]);
+  }
+  ShowFileList(list, payPerUse, new_names);
+}
+
+}  // namespace pelmora

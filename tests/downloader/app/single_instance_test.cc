@@ -1,0 +1,93 @@
+#include "downloader/app/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// The second process: this test program run again with only the disabled test
+// below, told the key and lock folder through the environment. Its exit code
+// says what it found: 0 it became the first instance, 3 another instance runs
+// and was asked to come forward, 4 another runs but could not be reached.
+constexpr char kKeyVariable[] = "PELMORA_TEST_INSTANCE_KEY";
+constexpr char kFolderVariable[] = "PELMORA_TEST_INSTANCE_FOLDER";
+
+int RunSecondProcess(const QString& key, const QString& folder) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kKeyVariable, key);
+  env.insert(kFolderVariable, folder);
+  child.setProcessEnvironment(env);
+  child.start(
+      QCoreApplication::applicationFilePath(),
+      {"--gtest_also_run_disabled_tests", "--gtest_filter=SingleInstanceChild.DISABLED_Start"});
+  // Keep serving the first instance's socket while the child runs.
+  QElapsedTimer timer;
+  timer.start();
+  while (child.state() != QProcess::NotRunning && timer.elapsed() < 20000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    child.waitForFinished(20);
+  }
+  return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+TEST(SingleInstanceChild, DISABLED_Start) {
+  const QString key = qEnvironmentVariable(kKeyVariable);
+  ASSERT_FALSE(key.isEmpty());
+  pelmora::SingleInstance instance(key, qEnvironmentVariable(kFolderVariable));
+  if (instance.TryAcquire()) std::exit(0);
+  std::exit(instance.ActivateRunning() ? 3 : 4);
+}
+
+QString UniqueKey() {
+  return QStringLiteral("PelmoraTest-%1").arg(QCoreApplication::applicationPid());
+}
+
+TEST(SingleInstance, SecondProcessAsksTheFirstToComeForwardAndEnds) {
+  QTemporaryDir folder;
+  pelmora::SingleInstance first(UniqueKey(), folder.path());
+  ASSERT_TRUE(first.TryAcquire());
+  int asked = 0;
+  QObject::connect(&first, &pelmora::SingleInstance::activationRequested, [&asked] { ++asked; });
+
+  EXPECT_EQ(RunSecondProcess(UniqueKey(), folder.path()), 3);
+  QElapsedTimer timer;
+  timer.start();
+  while (asked == 0 && timer.elapsed() < 2000) QCoreApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(SingleInstance, StartsAfterTheFirstInstanceHasEnded) {
+  QTemporaryDir folder;
+  {
+    pelmora::SingleInstance first(UniqueKey(), folder.path());
+    ASSERT_TRUE(first.TryAcquire());
+  }
+  EXPECT_EQ(RunSecondProcess(UniqueKey(), folder.path()), 0);
+}
+
+TEST(SingleInstance, OtherKeysDoNotMeet) {
+  QTemporaryDir folder;
+  pelmora::SingleInstance first(UniqueKey(), folder.path());
+  ASSERT_TRUE(first.TryAcquire());
+  pelmora::SingleInstance other(UniqueKey() + "-other", folder.path());
+  EXPECT_TRUE(other.TryAcquire());
+  pelmora::SingleInstance same(UniqueKey(), folder.path());
+  EXPECT_FALSE(same.TryAcquire());
+}
+
+TEST(SingleInstance, BringToFrontRestoresAMinimisedWindow) {
+  QWidget window;
+  window.show();
+  window.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(window.isMinimized());
+  pelmora::BringToFront(&window);
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace

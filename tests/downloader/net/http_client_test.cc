@@ -1,0 +1,422 @@
+// The HTTP client's contract, against the stand-in service on 127.0.0.1.
+#include "downloader/net/http_client.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "downloader/net/http_form.h"
+#include "tests/downloader/standin_fixture.h"
+#include "tools/standin/standin_content.h"
+
+namespace {
+
+using http::HttpClient;
+using http::HttpError;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using Framing = standin::Delivery::Framing;
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+standin::Response Redirect(int status, const QByteArray& location) {
+  standin::Response response;
+  response.status = status;
+  response.headers.append({"Location", location});
+  response.body = "moved";
+  return response;
+}
+
+// An answer sent in pieces of `pieceBytes`, `delayMs` apart.
+standin::Behaviour Paced(int pieceBytes, int delayMs, Framing framing = Framing::kContentLength) {
+  standin::Behaviour behaviour;
+  behaviour.delivery.framing = framing;
+  behaviour.delivery.pieceBytes = pieceBytes;
+  behaviour.delivery.pieceDelayMs = delayMs;
+  return behaviour;
+}
+
+class HttpClientTest : public ruv_test::StandInTest {};
+
+TEST_F(HttpClientTest, GetWritesBodyAndKeepsTheRawHeader) {
+  auto client = NewClient();
+  QByteArray body;
+  ASSERT_TRUE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body))
+      << client->LastResponse().errorText.toStdString();
+  EXPECT_EQ(body, standin_->BannerFile());
+  const http::HttpResponse& response = client->LastResponse();
+  EXPECT_EQ(response.status, 200);
+  EXPECT_EQ(response.StatusText(), "200");
+  EXPECT_THAT(response.rawHeader.toStdString(), StartsWith("HTTP/1.1 200 OK\r\n"));
+  EXPECT_THAT(response.rawHeader.toStdString(),
+              HasSubstr("Content-Length: " + std::to_string(body.size()) + "\r\n"));
+  EXPECT_TRUE(response.rawHeader.endsWith("\r\n\r\n"));
+  const auto requests = standin_->RequestsTo(standin::kBannerPath);
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].Header("Accept-Encoding"), "identity");
+}
+
+TEST_F(HttpClientTest, HttpsNeedsTheTrustedAuthority) {
+  auto trusting = NewClient();
+  QByteArray body;
+  EXPECT_TRUE(trusting->Get(standin_->HttpsUrl(standin::kBannerPath), &body));
+  EXPECT_EQ(body, standin_->BannerFile());
+
+  http::HttpClient stranger(jar_);  // knows only the system's authorities
+  stranger.SetTimeout(5000);
+  EXPECT_FALSE(stranger.Get(standin_->HttpsUrl(standin::kBannerPath), &body));
+  EXPECT_EQ(stranger.LastResponse().error, HttpError::kNetwork);
+  EXPECT_EQ(stranger.LastResponse().status, 0);
+  EXPECT_TRUE(body.isEmpty());
+}
+
+class StatusFailureTest : public ruv_test::StandInTest,
+                          public ::testing::WithParamInterface<int> {};
+
+TEST_P(StatusFailureTest, FailsAfterTheHeaderWithoutWritingTheBody) {
+  const int status = GetParam();
+  standin::Behaviour behaviour;
+  behaviour.failTimes = -1;
+  behaviour.failStatus = status;
+  standin_->SetBehaviour(standin::kBannerPath, behaviour);
+  auto client = NewClient();
+  QByteArray body = "untouched";
+  QBuffer sink(&body);
+  sink.open(QIODevice::WriteOnly | QIODevice::Append);
+  EXPECT_FALSE(client->Get(standin_->HttpUrl(standin::kBannerPath), sink));
+  EXPECT_EQ(body, "untouched");
+  const http::HttpResponse& response = client->LastResponse();
+  EXPECT_EQ(response.error, HttpError::kStatus);
+  EXPECT_EQ(response.status, status);
+  EXPECT_THAT(response.rawHeader.toStdString(),
+              StartsWith("HTTP/1.1 " + std::to_string(status) + " " +
+                         standin::ReasonPhrase(status).toStdString() + "\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, StatusFailureTest, ::testing::Values(300, 404, 500));
+
+TEST_F(HttpClientTest, FailsAsOftenAsTheServerDoesThenSucceeds) {
+  standin::Behaviour behaviour;
+  behaviour.failTimes = 2;
+  standin_->SetBehaviour(standin::kBannerPath, behaviour);
+  auto client = NewClient();
+  QByteArray body;
+  EXPECT_FALSE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
+  EXPECT_FALSE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
+  EXPECT_EQ(client->LastResponse().status, 500);
+  EXPECT_TRUE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
+  EXPECT_EQ(body, standin_->BannerFile());
+}
+
+struct ProgressCase {
+  const char* name;
+  Framing framing;
+  qint64 expectedTotal;
+};
+
+class ProgressTest : public ruv_test::StandInTest,
+                     public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(ProgressTest, ReportsBytesSoFarAndTheLengthOrZero) {
+  constexpr qint64 kSize = 300'000;
+  const QByteArray path = "/big/300000.bin";
+  standin_->SetBehaviour(path, Paced(32 * 1024, 2, GetParam().framing));
+  auto client = NewClient();
+  QList<std::pair<qint64, qint64>> reports;
+  QObject::connect(client.get(), &HttpClient::Progress, [&](qint64 received, qint64 total) {
+    reports.append({received, total});
+  });
+  QByteArray body;
+  ASSERT_TRUE(client->Get(standin_->HttpUrl(path), &body))
+      << client->LastResponse().errorText.toStdString();
+  EXPECT_EQ(body, standin::content::GeneratedBytes(0, kSize));
+  ASSERT_GE(reports.size(), 2);
+  qint64 previous = 0;
+  for (const auto& [received, total] : reports) {
+    EXPECT_GT(received, previous);
+    EXPECT_EQ(total, GetParam().expectedTotal);
+    previous = received;
+  }
+  EXPECT_EQ(reports.last().first, kSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, ProgressTest,
+                         ::testing::Values(ProgressCase{"Length", Framing::kContentLength, 300'000},
+                                           ProgressCase{"Chunked", Framing::kChunked, 0},
+                                           ProgressCase{"NoLength", Framing::kCloseDelimited, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Downloads into a file either leave the whole new file or what was there.
+struct BrokenTransferCase {
+  const char* name;
+  bool fileExisted;
+  bool abortByUser;  // else the server drops the connection
+  Framing framing;
+};
+
+class BrokenTransferTest : public ruv_test::StandInTest,
+                           public ::testing::WithParamInterface<BrokenTransferCase> {};
+
+TEST_P(BrokenTransferTest, LeavesTheOldFileOrNone) {
+  const BrokenTransferCase& param = GetParam();
+  const QByteArray path = "/big/1000000.bin";
+  standin::Behaviour behaviour = Paced(16 * 1024, 5, param.framing);
+  if (!param.abortByUser) behaviour.delivery.dropAfter = 100'000;
+  standin_->SetBehaviour(path, behaviour);
+  const QString target = Path(QStringLiteral("data.lzh"));
+  if (param.fileExisted) WriteFile(target, "previous archive");
+
+  auto client = NewClient();
+  qint64 seen = 0;
+  QObject::connect(client.get(), &HttpClient::Progress, [&](qint64 received, qint64) {
+    seen = received;
+    if (param.abortByUser && received >= 50'000) client->Abort();
+  });
+  EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(path), target));
+  EXPECT_GT(seen, 0) << "the transfer should have started";
+  EXPECT_EQ(client->LastResponse().error,
+            param.abortByUser ? HttpError::kAborted : HttpError::kNetwork);
+  if (param.fileExisted)
+    EXPECT_EQ(ReadFile(target), "previous archive");
+  else
+    EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), param.fileExisted ? 1 : 0)
+      << "no temporary file may be left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTransferTest,
+    ::testing::Values(BrokenTransferCase{"AbortNew", false, true, Framing::kContentLength},
+                      BrokenTransferCase{"AbortExisting", true, true, Framing::kContentLength},
+                      BrokenTransferCase{"DropNew", false, false, Framing::kContentLength},
+                      BrokenTransferCase{"DropExisting", true, false, Framing::kContentLength},
+                      BrokenTransferCase{"DropChunked", false, false, Framing::kChunked}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, CompleteDownloadReplacesTheFile) {
+  const QString target = Path(QStringLiteral("data.lzh"));
+  WriteFile(target, "previous archive");
+  auto client = NewClient();
+  client->SetCredentials(QStringLiteral("ruvdata"), QStringLiteral("ruvpass"));
+  ASSERT_TRUE(client->GetToFile(standin_->HttpUrl("/data/rn3/a/rn3_dkis.lzh"), target))
+      << client->LastResponse().errorText.toStdString();
+  EXPECT_EQ(ReadFile(target), standin_->ArchiveBytes("rn3_dkis.lzh"));
+}
+
+TEST_F(HttpClientTest, TargetThatCannotBeCreatedSendsNothing) {
+  auto client = NewClient();
+  EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(standin::kBannerPath),
+                                 Path(QStringLiteral("missing/folder/file.lzh"))));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kLocalFile);
+  EXPECT_TRUE(standin_->Requests().isEmpty());
+}
+
+TEST_F(HttpClientTest, GetFollowsRedirectsWithinTheLimit) {
+  standin_->SetRoute("/moved", [](const standin::Request&) {
+    return Redirect(301, "/again");  // relative
+  });
+  const QByteArray banner = standin_->HttpUrl(standin::kBannerPath).toEncoded();
+  standin_->SetRoute("/again", [banner](const standin::Request&) {
+    return Redirect(302, banner);  // absolute
+  });
+  auto client = NewClient();
+  QByteArray body;
+  ASSERT_TRUE(client->Get(standin_->HttpUrl("/moved"), &body));
+  EXPECT_EQ(body, standin_->BannerFile());
+  EXPECT_EQ(client->LastResponse().status, 200);
+  EXPECT_EQ(client->LastResponse().url, standin_->HttpUrl(standin::kBannerPath));
+
+  standin_->SetRoute("/loop", [](const standin::Request&) { return Redirect(307, "/loop"); });
+  EXPECT_FALSE(client->Get(standin_->HttpUrl("/loop"), &body));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kRedirect);
+  EXPECT_EQ(standin_->RequestsTo("/loop").size(), HttpClient::kMaxRedirects + 1);
+}
+
+TEST_F(HttpClientTest, RedirectFromHttpsToHttpIsRefused) {
+  const QByteArray plain = standin_->HttpUrl(standin::kBannerPath).toEncoded();
+  standin_->SetRoute("/downgrade",
+                     [plain](const standin::Request&) { return Redirect(302, plain); });
+  auto client = NewClient();
+  QByteArray body;
+  EXPECT_FALSE(client->Get(standin_->HttpsUrl("/downgrade"), &body));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kRedirect);
+  EXPECT_EQ(client->LastResponse().status, 302);
+  EXPECT_EQ(client->LastResponse().location, plain);
+  EXPECT_TRUE(body.isEmpty());
+  EXPECT_TRUE(standin_->RequestsTo(standin::kBannerPath).isEmpty());
+}
+
+TEST_F(HttpClientTest, PostDoesNotFollowA302) {
+  standin_->SetRoute("/login", [](const standin::Request&) { return Redirect(302, "/next"); });
+  auto client = NewClient();
+  QByteArray body = "untouched";
+  EXPECT_FALSE(client->Post(standin_->HttpsUrl("/login"), {"A=1"}, &body));
+  const http::HttpResponse& response = client->LastResponse();
+  EXPECT_EQ(response.error, HttpError::kStatus);
+  EXPECT_EQ(response.status, 302);
+  EXPECT_EQ(response.location, "/next");
+  EXPECT_THAT(response.rawHeader.toStdString(), HasSubstr("\r\nLocation: /next\r\n"));
+  EXPECT_TRUE(body.isEmpty());
+  EXPECT_TRUE(standin_->RequestsTo("/next").isEmpty());
+}
+
+TEST_F(HttpClientTest, PostSendsTheLinesAsTheyStandSaveTheFormCharacters) {
+  auto client = NewClient();
+  QByteArray body;
+  const QByteArray katakana = "\x83\x65\x83\x58";  // CP932 bytes go out unencoded
+  client->Post(standin_->HttpsUrl("/form"),
+               {"CRSYLW=0", "CRSPNK=NULL", "CRSRED=a&b=c", "CRSBLU=p+q%r s", "N=" + katakana},
+               &body);
+  const auto requests = standin_->RequestsTo("/form");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body,
+            "CRSYLW=0&CRSPNK=NULL&CRSRED=a%26b%3Dc&CRSBLU=p%2Bq%25r s&N=" + katakana);
+  EXPECT_EQ(requests[0].Header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST(HttpFormTest, EncodesOnlyWhatWouldChangeTheForm) {
+  const struct {
+    QList<QByteArray> lines;
+    QByteArray body;
+  } cases[] = {
+      {{}, ""},
+      {{"a=1"}, "a=1"},
+      {{"a=", "=b"}, "a=&=b"},
+      {{"", "a=1"}, "&a=1"},
+      {{"flag"}, "flag"},
+      {{"a=x=y"}, "a=x%3Dy"},
+      {{"a&b=c"}, "a%26b=c"},
+      {{"path=/cruiser/x_y.loc"}, "path=/cruiser/x_y.loc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(http::EncodeForm(c.lines), c.body) << c.body.data();
+}
+
+TEST_F(HttpClientTest, ClientsSharingAJarShareTheGatewaySession) {
+  auto signIn = NewClient();
+  auto download = NewClient();
+  QByteArray page;
+  ASSERT_TRUE(signIn->Post(standin_->HttpsUrl(standin::kChargeSignInPath),
+                           {"CRSYLW=0", "CRSPNK=NULL", "CRSRED=member01", "CRSBLU=pass01"}, &page));
+  const QByteArray file = standin_->HttpsUrl("/ppu/member/kisyu/dkis.lzh").toEncoded();
+  ASSERT_TRUE(download->Get(QUrl::fromEncoded(file), &page));
+  EXPECT_TRUE(page.contains("name=\"LOCTMP\"")) << "the payment page needs the session";
+
+  QObject otherOwner;
+  auto stranger = NewClient(new QNetworkCookieJar(&otherOwner));
+  ASSERT_TRUE(stranger->Get(QUrl::fromEncoded(file), &page));
+  EXPECT_FALSE(page.contains("name=\"LOCTMP\""));
+  const auto requests = standin_->RequestsTo("/ppu/member/kisyu/dkis.lzh");
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_THAT(requests[0].Header("Cookie").toStdString(), HasSubstr("GWSESSION="));
+  EXPECT_TRUE(requests[1].Header("Cookie").isEmpty());
+}
+
+struct TimeoutCase {
+  const char* name;
+  standin::Delivery delivery;
+  bool completes;
+};
+
+class TimeoutTest : public ruv_test::StandInTest,
+                    public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(TimeoutTest, EndsARequestThatMakesNoProgress) {
+  const QByteArray path = "/big/40000.bin";
+  standin::Behaviour behaviour;
+  behaviour.delivery = GetParam().delivery;
+  standin_->SetBehaviour(path, behaviour);
+  auto client = NewClient();
+  client->SetTimeout(1000);
+  QByteArray body;
+  EXPECT_EQ(client->Get(standin_->HttpUrl(path), &body), GetParam().completes);
+  if (GetParam().completes) {
+    EXPECT_EQ(body.size(), 40'000);
+  } else {
+    EXPECT_EQ(client->LastResponse().error, HttpError::kTimeout);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimeoutTest,
+    ::testing::Values(
+        TimeoutCase{"SilentServer", {Framing::kContentLength, -1, 0, 0, 3000}, false},
+        TimeoutCase{"StallMidBody", {Framing::kContentLength, -1, 20'000, 3000, 0}, false},
+        // Slow but steady: ten pieces 150 ms apart outlast the timeout in total.
+        TimeoutCase{"SlowTrickle", {Framing::kContentLength, -1, 4'000, 150, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, CredentialsAnswerTheChallengeOfTheRequestedOriginOnly) {
+  const QUrl settings = standin_->HttpUrl(standin::kPayPerUseSettingsPath);
+  auto client = NewClient();
+  QByteArray body;
+  EXPECT_FALSE(client->Get(settings, &body));
+  EXPECT_EQ(client->LastResponse().status, 401);
+
+  client->SetCredentials(QStringLiteral("ruvdata"), QStringLiteral("wrong"));
+  EXPECT_FALSE(client->Get(settings, &body));
+  EXPECT_EQ(client->LastResponse().status, 401);
+
+  client->SetCredentials(QStringLiteral("ruvdata"), QStringLiteral("ruvpass"));
+  ASSERT_TRUE(client->Get(settings, &body));
+  EXPECT_EQ(body, standin_->PayPerUseSettings());
+
+  // A redirect to another origin does not take the account along.
+  const QByteArray elsewhere = standin_->HttpsUrl(standin::kPayPerUseSettingsPath).toEncoded();
+  standin_->SetRoute("/hop",
+                     [elsewhere](const standin::Request&) { return Redirect(302, elsewhere); });
+  standin_->ClearRequests();
+  EXPECT_FALSE(client->Get(standin_->HttpUrl("/hop"), &body));
+  EXPECT_EQ(client->LastResponse().status, 401);
+  const auto redirected = standin_->RequestsTo(standin::kPayPerUseSettingsPath);
+  ASSERT_EQ(redirected.size(), 1);
+  EXPECT_TRUE(redirected[0].tls);
+  EXPECT_TRUE(redirected[0].Header("Authorization").isEmpty());
+}
+
+TEST_F(HttpClientTest, ARequestInsideAnotherIsRefused) {
+  const QByteArray path = "/big/200000.bin";
+  standin_->SetBehaviour(path, Paced(50'000, 5));
+  auto outer = NewClient();
+  auto inner = NewClient();
+  bool innerResult = true;
+  http::HttpError innerError = HttpError::kNone;
+  QObject::connect(outer.get(), &HttpClient::Progress, [&](qint64, qint64) {
+    QByteArray ignored;
+    innerResult = inner->Get(standin_->HttpUrl(standin::kBannerPath), &ignored);
+    innerError = inner->LastResponse().error;
+  });
+  QByteArray body;
+  EXPECT_TRUE(outer->Get(standin_->HttpUrl(path), &body));
+  EXPECT_EQ(body.size(), 200'000);
+  EXPECT_FALSE(innerResult);
+  EXPECT_EQ(innerError, HttpError::kBusy);
+  EXPECT_TRUE(standin_->RequestsTo(standin::kBannerPath).isEmpty());
+  // Once the outer request is over, the inner client works again.
+  EXPECT_TRUE(inner->Get(standin_->HttpUrl(standin::kBannerPath), &body));
+}
+
+TEST_F(HttpClientTest, ClientDestroyedDuringItsRequestReturnsFalse) {
+  const QByteArray path = "/big/500000.bin";
+  standin_->SetBehaviour(path, Paced(20'000, 5));
+  auto* client = NewClient().release();
+  QObject::connect(client, &HttpClient::Progress, [client](qint64, qint64) { delete client; });
+  QByteArray body;
+  EXPECT_FALSE(client->Get(standin_->HttpUrl(path), &body));
+  // A new request works: the destroyed one left nothing running.
+  auto next = NewClient();
+  EXPECT_TRUE(next->Get(standin_->HttpUrl(standin::kBannerPath), &body));
+}
+
+}  // namespace

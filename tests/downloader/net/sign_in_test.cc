@@ -1,0 +1,425 @@
+// The Connect command against the stand-in gateway: both plans, the marker
+// texts, the "302" handling, server errors, the messages, the error log and
+// the page reached; and the hosts the account may be sent to.
+#include "downloader/net/sign_in.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include "common/cp932.h"
+#include "downloader/pages/browser_frame.h"
+#include "downloader/net/credential_hosts.h"
+#include "downloader/config/error_log.h"
+#include "downloader/pages/start_frame.h"
+#include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/standin_service_config.h"
+#include "tools/standin/standin.h"
+
+namespace {
+
+using pelmora::CommandState;
+using pelmora::MessageKind;
+using pelmora::TfrmRuvNavi;
+using standin::SignInAnswer;
+
+const QString kFlatFailureTail = QStringLiteral(
+    "で認証エラーが発生しました。\r\n設定したユーザーIDとパスワードをご確認ください。");
+const QString kPayPerUseFailurePrefix = QStringLiteral(
+    "従量制で認証エラーが発生しました。\r\n"
+    "設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。\r\n\r\nStatusCode=");
+
+QByteArray Cp932(const char* utf8) { return QByteArray::fromStdString(cp932::FromUtf8(utf8)); }
+
+standin::Response Page(int status, const QByteArray& body, const QByteArray& reason = {}) {
+  standin::Response response;
+  response.status = status;
+  response.reason = reason;
+  response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("text/html")));
+  response.body = body;
+  return response;
+}
+
+// A "302" pointing at `location`.
+standin::Response Found(const QByteArray& location) {
+  standin::Response found = Page(302, "moved");
+  found.headers.append(qMakePair(QByteArray("Location"), location));
+  return found;
+}
+
+class ConnectTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString(); }
+
+  // The window started on `plan` (and `course`) with the stand-in as gateway.
+  TfrmRuvNavi& Start(int plan, int course, const QString& user = "member01",
+                     const QString& password = "pass01") {
+    f_.store.Set("frmOption", "gJuryo", QString::number(plan));
+    f_.store.Set("frmOption", "gCourse", QString::number(course));
+    // The listing that follows a sign-in reads the stand-in's settings files.
+    pelmora_test::StoreStandInService(f_.store, standin_.service());
+    TfrmRuvNavi& form = f_.Created();
+    form.settings.gUserName = user;
+    form.settings.gPass = password;
+    form.httpCredit->SetCaCertificates({standin_->Authority()});
+    form.httpCredit->SetTimeout(5000);
+    // Pay per use always lists by kind: one kind chosen.
+    pelmora::SetDown(form.fraStart1->chk[0], true);
+    pelmora::InstallSignIn(form);
+    f_.dialogs.asked.clear();
+    return form;
+  }
+
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& asked : f_.dialogs.asked) {
+      EXPECT_EQ(asked.kind, MessageKind::kError);
+      texts << asked.text;
+    }
+    return texts;
+  }
+
+  void ExpectSignedOut(TfrmRuvNavi& form) {
+    EXPECT_EQ(form.GetCommandState(), CommandState::kIdle);
+    EXPECT_EQ(form.pages().VisiblePage(), pelmora::kStartPage);
+    EXPECT_TRUE(form.btnConnect->isEnabled());
+    EXPECT_TRUE(form.btnOption->isEnabled());
+    EXPECT_FALSE(form.btnAbort->isEnabled());
+    EXPECT_EQ(form.btnConnect->text(), QStringLiteral("接続"));
+  }
+
+  void ExpectSignedIn(TfrmRuvNavi& form, const QString& status2) {
+    EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(form.GetCommandState(), CommandState::kSignedIn);
+    EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
+    EXPECT_FALSE(form.btnConnect->isEnabled());
+    EXPECT_FALSE(form.btnOption->isEnabled());
+    EXPECT_FALSE(form.mnuAbout->isEnabled());
+    EXPECT_TRUE(form.btnAbort->isEnabled());
+    EXPECT_TRUE(form.fraBrowser1->quiet);
+    EXPECT_NE(form.fraBrowser1->Browser(), nullptr);
+    EXPECT_EQ(form.sta1->text(), QStringLiteral("@nifty"));
+    EXPECT_EQ(form.sta2->text(), status2);
+    EXPECT_EQ(form.btnConnect->text(), QStringLiteral("接続"));
+  }
+
+  QByteArray ErrorLog() {
+    QFile log(f_.form->workFolder + pelmora::kErrorLogName);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+  }
+
+  standin::StandIn standin_;
+  pelmora_test::MainFormFixture f_;
+};
+
+// --- Flat rate
+
+class FlatRateSignIn : public ConnectTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FlatRateSignIn, MemberPageOpensTheDownloadPageOfTheCourse) {
+  const int course = GetParam();
+  TfrmRuvNavi& form = Start(0, course);
+  form.btnConnectClick();
+
+  ExpectSignedIn(form, pelmora::CourseName(course));
+  const auto posts = standin_->RequestsTo(standin::FlatSignInPath(course));
+  ASSERT_EQ(posts.size(), 1);
+  EXPECT_EQ(posts[0].method, "POST");
+  EXPECT_TRUE(posts[0].tls);
+  EXPECT_EQ(posts[0].body, "CRSYLW=0&CRSPNK=NULL&CRSRED=member01&CRSBLU=pass01");
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, FlatRateSignIn, ::testing::Values(0, 1, 2));
+
+struct FlatFailure {
+  const char* name;
+  int course;
+  std::function<void(standin::Service&)> arrange;
+  const char* password;
+};
+
+class FlatRateFailure : public ConnectTest, public ::testing::WithParamInterface<FlatFailure> {};
+
+TEST_P(FlatRateFailure, ShowsTheCourseMessageAndStaysSignedOut) {
+  const FlatFailure& c = GetParam();
+  if (c.arrange) c.arrange(standin_.service());
+  TfrmRuvNavi& form = Start(0, c.course, "member01", c.password);
+  form.btnConnectClick();
+
+  const QString courses[] = {"(Aコース)", "(Bコース)", "(Cコース)"};
+  EXPECT_EQ(Messages(),
+            QStringList{QStringLiteral("定額制") + courses[c.course] + kFlatFailureTail});
+  ExpectSignedOut(form);
+}
+
+// The course's member page answers every request with one page.
+std::function<void(standin::Service&)> FlatPageAnswers(int course, const char* utf8,
+                                                       const QByteArray& reason = {}) {
+  const standin::Response page = Page(200, Cp932(utf8), reason);
+  return [course, page](standin::Service& s) {
+    s.SetRoute(standin::FlatSignInPath(course), [page](const standin::Request&) { return page; });
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FlatRateFailure,
+    ::testing::Values(
+        FlatFailure{"WrongPassword", 1, {}, "nope"},
+        FlatFailure{"ServerError", 0,
+                    [](standin::Service& s) {
+                      s.SetBehaviour(standin::FlatSignInPath(0),
+                                     {.failTimes = -1, .failStatus = 500});
+                    },
+                    "pass01"},
+        FlatFailure{"NoFrameMarker", 2, FlatPageAnswers(2, "<title>天翔譜</title>"), "pass01"},
+        FlatFailure{"NoTitleMarker", 0, FlatPageAnswers(0, "<p>フレーム</p>"), "pass01"},
+        FlatFailure{"StatusLineWithoutOk", 1, FlatPageAnswers(1, "<p>フレーム 天翔譜</p>", "Fine"),
+                    "pass01"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectTest, TheAccountIsForgottenAfterTheSignIn) {
+  TfrmRuvNavi& form = Start(0, 0);
+  form.btnConnectClick();
+  ASSERT_EQ(form.GetCommandState(), CommandState::kSignedIn);
+
+  // A later request that meets a challenge no longer answers it with the account.
+  QByteArray body;
+  EXPECT_FALSE(form.httpCredit->Get(standin_->HttpsUrl(standin::kPayPerUseSettingsPath), &body));
+  for (const auto& request : standin_->RequestsTo(standin::kPayPerUseSettingsPath)) {
+    EXPECT_NE(request.authUser, "member01");
+  }
+  EXPECT_EQ(form.httpCredit->LastResponse().status, 401);
+}
+
+TEST_F(ConnectTest, FlatRateRedirectIsAnsweredByGettingTheMemberPage) {
+  standin_->SetSignInAnswer(SignInAnswer::kRedirect);
+  TfrmRuvNavi& form = Start(0, 0);
+  form.btnConnectClick();
+
+  ExpectSignedIn(form, pelmora::CourseName(0));
+  const auto requests = standin_->RequestsTo(standin::FlatSignInPath(0));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[1].method, "GET");
+}
+
+TEST_F(ConnectTest, FlatRateRedirectWhoseGetFailsIsLoggedAndFails) {
+  const QByteArray path = standin::FlatSignInPath(0);
+  standin_->SetRoute(path, [path](const standin::Request& request) {
+    if (request.method == "POST") {
+      return Found(path);
+    }
+    return Page(503, "busy");
+  });
+  TfrmRuvNavi& form = Start(0, 0);
+  form.btnConnectClick();
+
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
+  ExpectSignedOut(form);
+  const QByteArray log = ErrorLog();
+  EXPECT_TRUE(log.contains("pHttpPostNifty")) << log.toStdString();
+  EXPECT_TRUE(log.contains("503")) << log.toStdString();
+}
+
+// --- Pay per use
+
+TEST_F(ConnectTest, PayPerUseMemberAndGuestBothSignIn) {
+  struct Case {
+    const char* user;
+    const char* password;
+    bool member;
+    const char* status2;
+  };
+  for (const Case& c : {Case{"member01", "pass01", true, "従量制(メンバー)"},
+                        Case{"guest01", "pass02", false, "従量制(ゲスト)"}}) {
+    SCOPED_TRACE(c.user);
+    f_.dialogs.asked.clear();
+    standin_->ClearRequests();
+    TfrmRuvNavi& form = Start(1, -1, c.user, c.password);
+    form.IsMember = !c.member;
+    form.btnConnectClick();
+
+    ExpectSignedIn(form, QString::fromUtf8(c.status2));
+    EXPECT_EQ(form.IsMember, c.member);
+    const auto posts = standin_->RequestsTo(standin::kChargeSignInPath);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_TRUE(posts[0].tls);
+    EXPECT_EQ(posts[0].body,
+              QByteArray("CRSYLW=0&CRSPNK=NULL&CRSRED=") + c.user + "&CRSBLU=" + c.password);
+  }
+}
+
+TEST_F(ConnectTest, PayPerUseRedirectWithLocationIsFollowed) {
+  standin_->SetSignInAnswer(SignInAnswer::kRedirect);
+  TfrmRuvNavi& form = Start(1, -1);
+  form.btnConnectClick();
+
+  ExpectSignedIn(form, QStringLiteral("従量制(メンバー)"));
+  EXPECT_TRUE(form.IsMember);
+  EXPECT_EQ(standin_->RequestsTo(standin::kChargeSignInPath).size(), 2);
+}
+
+struct PayPerUseFailure {
+  const char* name;
+  std::function<void(standin::Service&)> arrange;
+  const char* password;
+  const char* status;
+};
+
+class PayPerUseFailureAnswer : public ConnectTest,
+                               public ::testing::WithParamInterface<PayPerUseFailure> {};
+
+TEST_P(PayPerUseFailureAnswer, ShowsTheStatusAndStaysSignedOut) {
+  const PayPerUseFailure& c = GetParam();
+  if (c.arrange) c.arrange(standin_.service());
+  TfrmRuvNavi& form = Start(1, -1, "member01", c.password);
+  form.btnConnectClick();
+
+  EXPECT_EQ(Messages(), QStringList{kPayPerUseFailurePrefix + c.status});
+  ExpectSignedOut(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PayPerUseFailureAnswer,
+    ::testing::Values(PayPerUseFailure{"WrongPasswordPage", {}, "nope", "200"},
+                      PayPerUseFailure{"ServerError",
+                                       [](standin::Service& s) {
+                                         s.SetBehaviour(standin::kChargeSignInPath,
+                                                        {.failTimes = -1, .failStatus = 500});
+                                       },
+                                       "pass01", "500"},
+                      PayPerUseFailure{"RedirectWithoutLocation",
+                                       [](standin::Service& s) {
+                                         s.SetSignInAnswer(SignInAnswer::kRedirectWithoutLocation);
+                                       },
+                                       "pass01", "302"},
+                      PayPerUseFailure{"RedirectThenGetFails",
+                                       [](standin::Service& s) {
+                                         s.SetRoute(standin::kChargeSignInPath,
+                                                    [](const standin::Request& r) {
+                                                      if (r.method != "POST")
+                                                        return Page(404, "gone");
+                                                      return Found(standin::kChargeSignInPath);
+                                                    });
+                                       },
+                                       "pass01", "404"},
+                      PayPerUseFailure{
+                          "RedirectToAnotherHostIsNotFollowed",
+                          [](standin::Service& s) {
+                            const QByteArray elsewhere =
+                                "https://localhost:" + QByteArray::number(s.HttpsPort()) + "/x";
+                            s.SetRoute(
+                                standin::kChargeSignInPath,
+                                [elsewhere](const standin::Request&) { return Found(elsewhere); });
+                          },
+                          "pass01", "302"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectTest, NoRequestLeavesAHostOffTheAllowList) {
+  // A redirect to another host name of the same server: never requested.
+  const QByteArray elsewhere = "https://localhost:" + QByteArray::number(standin_->HttpsPort());
+  standin_->SetRoute(standin::kChargeSignInPath, [elsewhere](const standin::Request&) {
+    return Found(elsewhere + "/elsewhere");
+  });
+  TfrmRuvNavi& form = Start(1, -1);
+  form.btnConnectClick();
+
+  EXPECT_TRUE(standin_->RequestsTo("/elsewhere").isEmpty());
+}
+
+// --- Before any request
+
+TEST_F(ConnectTest, MissingChoicesStopBeforeAnyRequest) {
+  struct Case {
+    int plan;
+    int course;
+    bool chooseNoKind;
+    QString message;
+  };
+  const QString plan_missing =
+      QStringLiteral("定額/従量制とコースの選択がされていません。\r\n処理を中止します。");
+  const QString kind_missing =
+      QStringLiteral("データ種別が一つも選択されていません。\r\n処理を中止します。");
+  for (const Case& c : {Case{0, -1, false, plan_missing}, Case{1, -1, true, kind_missing}}) {
+    SCOPED_TRACE(c.plan);
+    TfrmRuvNavi& form = Start(c.plan, c.course);
+    if (c.chooseNoKind) pelmora::SetDown(form.fraStart1->chk[0], false);
+    form.btnConnectClick();
+
+    EXPECT_EQ(Messages(), QStringList{c.message});
+    EXPECT_TRUE(standin_->Requests().isEmpty());
+    ExpectSignedOut(form);
+  }
+}
+
+TEST_F(ConnectTest, KindButtonsAreNotLookedAtWhenAllLatestIsChosen) {
+  TfrmRuvNavi& form = Start(0, 0);
+  ASSERT_TRUE(form.fraStart1->radAll->isChecked());
+  for (QToolButton* kind : form.fraStart1->chk) pelmora::SetDown(kind, false);
+  form.btnConnectClick();
+
+  ExpectSignedIn(form, pelmora::CourseName(0));
+}
+
+TEST_F(ConnectTest, CommandsAreDisabledWhileTheSignInRuns) {
+  standin::Behaviour slow;
+  slow.delivery.headerDelayMs = 300;
+  standin_->SetBehaviour(standin::FlatSignInPath(0), slow);
+  TfrmRuvNavi& form = Start(0, 0);
+  bool connect_enabled = true, option_enabled = true;
+  QString caption;
+  QTimer::singleShot(100, &form, [&] {
+    connect_enabled = form.btnConnect->isEnabled() || form.mnuConnect->isEnabled();
+    option_enabled = form.btnOption->isEnabled() || form.mnuOption->isEnabled();
+    caption = form.btnConnect->text();
+    form.btnConnectClick();  // a second Connect meanwhile starts nothing
+  });
+  form.btnConnectClick();
+
+  EXPECT_FALSE(connect_enabled);
+  EXPECT_FALSE(option_enabled);
+  EXPECT_EQ(caption, QStringLiteral("接続中..."));
+  EXPECT_EQ(standin_->RequestsTo(standin::FlatSignInPath(0)).size(), 1);
+  ExpectSignedIn(form, pelmora::CourseName(0));
+}
+
+// --- Markers and hosts
+
+TEST(CheckNiftyPage, NeedsOkAndBothMarkers) {
+  const QByteArray ok = "HTTP/1.1 200 OK\r\n\r\n";
+  const QByteArray both = Cp932("<p>フレーム</p><p>天翔譜</p>");
+  EXPECT_TRUE(pelmora::CheckNiftyPage(ok, both));
+  EXPECT_FALSE(pelmora::CheckNiftyPage("HTTP/1.1 200 Fine\r\n\r\n", both));
+  EXPECT_FALSE(pelmora::CheckNiftyPage(ok, Cp932("フレーム")));
+  EXPECT_FALSE(pelmora::CheckNiftyPage(ok, Cp932("天翔譜")));
+  EXPECT_FALSE(pelmora::CheckNiftyPage(ok, "<p>frame</p>"));  // UTF-8 markers do not count
+}
+
+TEST(CredentialHosts, OnlyHttpsToConfiguredHostsAndPorts) {
+  pelmora::ServiceConfig config = pelmora::ServiceConfig::Defaults();
+  config.gatewayHost = "Gateway.Example";
+  config.payPerUseSettingsHost = "127.0.0.1:8443";
+  const QList<QByteArray> allowed = pelmora::CredentialHosts(config);
+  struct Case {
+    const char* url;
+    bool allowed;
+  } cases[] = {
+      {"https://gateway.example/member/index.html", true},
+      {"https://gateway.example:443/a", true},
+      {"https://127.0.0.1:8443/ppu/file.lzh", true},
+      {"http://gateway.example/member/index.html", false},  // never in clear
+      {"https://gateway.example:8443/a", false},
+      {"https://127.0.0.1/ppu/file.lzh", false},
+      {"https://evil.example/a", false},
+      {"https://gateway.example.evil.example/a", false},
+      {"https://user@gateway.example/a", false},
+      {"ftp://gateway.example/a", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pelmora::MayCarryCredentials(QUrl(c.url), allowed), c.allowed) << c.url;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,512 @@
+// LoadFileList against the stand-in service: the settings file fetched with
+// the data server's account, the notice in the box, the list and grid over
+// plans, courses, data kinds, filters and month boundaries, the failures and
+// the user's own abort.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTimer>
+
+#include "common/cp932.h"
+#include "downloader/pages/browser_frame.h"
+#include "downloader/pages/download_frame.h"
+#include "downloader/pages/download_grid.h"
+#include "downloader/listing/short_date.h"
+#include "downloader/pages/start_frame.h"
+#include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/standin_service_config.h"
+#include "tools/standin/standin.h"
+
+namespace {
+
+using pelmora::TfraDownload;
+using pelmora::TfrmRuvNavi;
+
+QByteArray Cp932(const QByteArray& utf8) {
+  return QByteArray::fromStdString(cp932::FromUtf8(utf8.toStdString()));
+}
+QByteArray SettingsFile(const char* utf8) { return Cp932(QByteArray(utf8).replace("\n", "\r\n")); }
+
+const QByteArray kFlatFile = SettingsFile(R"([INFO]
+<b>お知らせ</b>
+二行目
+[SITE_DATA]
+URL={HTTP}/data/
+TYPE=rn3
+COURSE_A=ca
+COURSE_B=cb
+COURSE_C=cc
+[NEW_A]
+TYPE=a
+FILE=rn3_hb261212.lzh
+[NEW_B]
+TYPE=b
+FILE=rn3_hb261212.lzh
+FILE=2612/rn3_ib261211.lzh
+[NEW_C]
+TYPE=c
+FILE=rn3_mb261212.lzh
+[SYUTUBA+KYOUSOUBA]
+TYPE=abc
+FILE=rn3_hb261212.lzh
+FILE=rn3_hb261115.lzh
+[KISYU]
+TYPE=bc
+FILE=rn3_dkis.lzh
+[COMMENT_SEISEKI]
+TYPE=C
+FILE=rn3_lb261211.lzh
+)");
+
+const QByteArray kPayPerUseFile = SettingsFile(R"([INFO]
+従量制のお知らせ
+二行目
+[SITE_DATA_MEMBER]
+URLN={HTTPS}/ppu/member/
+[SITE_DATA_GUEST]
+URLN={HTTPS}/ppu/guest/
+[KISYU]
+DAYS=1
+PRICE=300,200
+PATHN=kisyu/,kisyum/
+FILE=dkis.lzh
+[OZZ]
+DAYS=2
+PRICE=200,100
+PATHN=odds/,odds/
+FILE=jb261212.lzh
+FILE=jb261211.lzh
+[SYUTSUBA+KYOUSOUBA_TAN]
+DAYS=1
+PLACE=東京,京都
+PRICE=400,300
+PATHN=tan/,tan/
+FILE=東京,ha_to261212.lzh
+FILE=京都,ha_ky261212.lzh
+[SYUTSUBA+KYOUSOUBA_ALL]
+DAYS=2
+FILE=hb261212.lzh
+FILE=hb261211.lzh
+[SEISEKI+KYOUSOUBA]
+DAYS=1
+PRICE=500,400
+PATHN=seiseki/,seiseki/
+FILE=2612/ib261211.lzh
+FILE=2612/ib261205.lzh
+)");
+
+class ListingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString();
+    standin_->SetFile(standin::kFlatSettingsNewPath, kFlatFile);
+    standin_->SetFile(standin::kFlatSettingsOldPath, kFlatFile);
+    standin_->SetFile(standin::kPayPerUseSettingsPath, kPayPerUseFile);
+  }
+
+  // The window signed in on `plan` (and `course`), storage folders "/d/<kind>".
+  TfrmRuvNavi& Start(int plan, int course = 0) {
+    f_.store.Set("frmOption", "gJuryo", QString::number(plan));
+    f_.store.Set("frmOption", "gCourse", QString::number(course));
+    pelmora_test::StoreStandInService(f_.store, standin_.service());
+    TfrmRuvNavi& form = f_.Created();
+    for (int kind = 0; kind < pelmora::kDataKindCount; ++kind) {
+      form.settings.gDir[size_t(kind)] = "/d/" + pelmora::DataKindCode(kind);
+    }
+    page_ = static_cast<TfraDownload*>(&form.downloadPage());
+    page_->retryDelayMs = 20;
+    page_->FWinInetHttpClient->SetTimeout(5000);
+    form.fraBrowser1->CreateBrowser();
+    form.SetCommandState(pelmora::CommandState::kSignedIn);
+    f_.dialogs.asked.clear();
+    return form;
+  }
+
+  // Choice mode with these kinds down (indices of kDataKinds).
+  void ChooseKinds(std::initializer_list<int> kinds) {
+    pelmora::SetDown(f_.form->fraStart1->radSelect, true);
+    for (int kind : kinds) pelmora::SetDown(f_.form->fraStart1->chk[size_t(kind)], true);
+  }
+
+  void List() {
+    if (f_.form->settings.gJuryo == pelmora::kPayPerUse) {
+      f_.form->fraBrowser1->ShowDownloadPagePayPerUse();
+    } else {
+      f_.form->fraBrowser1->ShowDownloadPage();
+    }
+  }
+
+  QStringList Names() const {
+    QStringList names;
+    for (const auto& entry : page_->FList) names << entry.FileName;
+    return names;
+  }
+  QStringList Messages() const {
+    QStringList texts;
+    for (const auto& asked : f_.dialogs.asked) texts << asked.text;
+    return texts;
+  }
+  QString Http(const QString& path) const {
+    return QString("http://127.0.0.1:%1%2").arg(standin_->HttpPort()).arg(path);
+  }
+  QString Https(const QString& path) const {
+    return QString("https://127.0.0.1:%1%2").arg(standin_->HttpsPort()).arg(path);
+  }
+  bool LocalCopyExists() const { return QFile::exists(f_.form->workFolder + "settei.tmp"); }
+
+  void ExpectBackAtTheStart() const {
+    EXPECT_EQ(f_.form->pages().VisiblePage(), pelmora::kStartPage);
+    EXPECT_EQ(f_.form->GetCommandState(), pelmora::CommandState::kIdle);
+  }
+
+  // Each try meets the server's challenge first, then answers it with the
+  // data server's account.
+  void ExpectFetchedWithTheDataAccount(const char* path, int tries) const {
+    int answered = 0;
+    for (const auto& request : standin_->RequestsTo(path)) {
+      if (request.authUser.isEmpty()) continue;
+      ++answered;
+      EXPECT_EQ(request.authUser, "ruvdata");
+      EXPECT_EQ(request.authPassword, "ruvpass");
+    }
+    EXPECT_EQ(answered, tries);
+  }
+
+  standin::StandIn standin_;
+  pelmora_test::MainFormFixture f_;
+  TfraDownload* page_ = nullptr;
+};
+
+// --- Flat rate
+
+struct FlatCase {
+  const char* name;
+  int course;
+  std::vector<int> kinds;  // empty: all of the latest
+  int dateFilter;
+  QDate today;
+  QStringList files;
+  QStringList newMarks;  // files shown with the NEW3 mark
+};
+
+class FlatListing : public ListingTest, public testing::WithParamInterface<FlatCase> {};
+
+TEST_P(FlatListing, ListsTheCoursesFilesOfTheChosenKinds) {
+  const FlatCase& c = GetParam();
+  TfrmRuvNavi& form = Start(pelmora::kFlatRate, c.course);
+  f_.clock.now = QDateTime(c.today, QTime(10, 0));
+  form.settings.gDateSeigen = c.dateFilter;
+  if (!c.kinds.empty()) {
+    ChooseKinds({});
+    for (int kind : c.kinds) pelmora::SetDown(form.fraStart1->chk[size_t(kind)], true);
+  }
+  List();
+
+  EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+  EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
+  EXPECT_EQ(Names(), c.files);
+  ASSERT_EQ(page_->grid1->rowCount(), c.files.size());
+  const QString letter = QString(QChar('a' + c.course));
+  for (int row = 0; row < c.files.size(); ++row) {
+    const pelmora::TRuv& entry = page_->FList[row];
+    EXPECT_EQ(pelmora::HasNewMark(*page_->grid1, row), c.newMarks.contains(entry.FileName))
+        << entry.FileName.toStdString();
+    EXPECT_TRUE(entry.CourseType.contains(letter));
+    EXPECT_EQ(entry.CourseType, entry.CourseType.toLower());
+    EXPECT_EQ(entry.Price, 0);
+    EXPECT_TRUE(entry.Url.startsWith(Http("/data/rn3/c" + letter + "/")))
+        << entry.Url.toStdString();
+    EXPECT_EQ(page_->grid1->item(row, pelmora::kKindColumn)->text(), entry.Kind);
+  }
+  EXPECT_EQ(
+      page_->lblSetsumei->text(),
+      c.files.isEmpty()
+          ? QStringLiteral(
+                "ダウンロード可能なファイルはありません。ツールバーの中止ボタンを押してください。")
+          : QStringLiteral(
+                "必要なファイルにチェックをして、ダウンロード開始ボタンを押してください。"));
+  EXPECT_EQ(page_->btnCheckAll->isEnabled(), !c.files.isEmpty());
+  ExpectFetchedWithTheDataAccount(standin::kFlatSettingsNewPath, 1);
+  EXPECT_FALSE(LocalCopyExists());
+}
+
+const QDate kToday(2026, 12, 12);
+
+INSTANTIATE_TEST_SUITE_P(
+    Courses, FlatListing,
+    testing::Values(
+        FlatCase{"AllLatestCourseA", 0, {}, 0, kToday, {"rn3_hb261212.lzh"}, {"rn3_hb261212.lzh"}},
+        FlatCase{"AllLatestCourseB",
+                 1,
+                 {},
+                 0,
+                 kToday,
+                 {"rn3_hb261212.lzh", "rn3_ib261211.lzh"},
+                 {"rn3_hb261212.lzh", "rn3_ib261211.lzh"}},
+        // KISYU is for courses B and C; COMMENT_SEISEKI's "C" is course C.
+        FlatCase{"ChosenKindsCourseA",
+                 0,
+                 {pelmora::kHb, pelmora::kDkis, pelmora::kLb},
+                 0,
+                 kToday,
+                 {"rn3_hb261212.lzh", "rn3_hb261115.lzh"},
+                 {"rn3_hb261212.lzh"}},
+        FlatCase{"LastMonthDroppedCourseC",
+                 2,
+                 {pelmora::kHb, pelmora::kDkis, pelmora::kLb},
+                 1,
+                 kToday,
+                 {"rn3_hb261212.lzh", "rn3_dkis.lzh", "rn3_lb261211.lzh"},
+                 {}},
+        FlatCase{"ThisMonthDroppedCourseB",
+                 1,
+                 {pelmora::kHb, pelmora::kDkis},
+                 2,
+                 kToday,
+                 {"rn3_hb261115.lzh", "rn3_dkis.lzh"},
+                 {}},
+        // In January, December's files are last month's and November's are older.
+        FlatCase{"LastMonthAcrossTheYear",
+                 2,
+                 {pelmora::kHb, pelmora::kDkis, pelmora::kLb},
+                 1,
+                 QDate(2027, 1, 5),
+                 {"rn3_hb261115.lzh", "rn3_dkis.lzh"},
+                 {}},
+        FlatCase{"NothingOffered", 0, {pelmora::kDkis, pelmora::kJb}, 0, kToday, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListingTest, FlatRateNoticeIsShownAsWrittenAndTheOldFormatHasItsOwnFile) {
+  TfrmRuvNavi& form = Start(pelmora::kFlatRate, 0);
+  form.settings.gNewData = false;
+  List();
+  EXPECT_EQ(page_->htmlbox->html(), Cp932("<b>お知らせ</b>\r\n二行目\r\n"));
+  EXPECT_EQ(page_->htmlbox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  ExpectFetchedWithTheDataAccount(standin::kFlatSettingsOldPath, 1);
+  EXPECT_TRUE(standin_->RequestsTo(standin::kFlatSettingsNewPath).isEmpty());
+  EXPECT_EQ(Names(), QStringList({"rn3_hb261212.lzh"}));
+}
+
+TEST_F(ListingTest, FlatRateFetchFailureTellsWhichFileAndGoesBack) {
+  for (const bool new_data : {true, false}) {
+    const char* path = new_data ? standin::kFlatSettingsNewPath : standin::kFlatSettingsOldPath;
+    standin_->SetBehaviour(path, {.failTimes = -1, .failStatus = 404});
+    TfrmRuvNavi& form = Start(pelmora::kFlatRate, 1);
+    form.settings.gNewData = new_data;
+    List();
+    EXPECT_EQ(
+        Messages(),
+        QStringList(new_data
+                        ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
+                        : QStringLiteral(
+                              "設定ファイル(定額制)が取得できませんでした。処理を中止します。")));
+    EXPECT_EQ(standin_->RequestsTo(path).size(), 1);  // one try on the flat rate
+    ExpectBackAtTheStart();
+    EXPECT_TRUE(page_->FList.isEmpty());
+    standin_->ClearRequests();
+  }
+}
+
+// --- Pay per use
+
+struct PayPerUseCase {
+  const char* name;
+  bool member;
+  std::vector<int> kinds;
+  int syubetSyu;
+  bool latestSyu;
+  bool latestSei;
+  // Path below the plan's URLN and price of each listed file.
+  std::vector<std::pair<QString, int>> files;
+};
+
+class PayPerUseListing : public ListingTest, public testing::WithParamInterface<PayPerUseCase> {};
+
+TEST_P(PayPerUseListing, ListsTheSectionsOfTheChosenKindsWithThePlansPrice) {
+  const PayPerUseCase& c = GetParam();
+  TfrmRuvNavi& form = Start(pelmora::kPayPerUse);
+  form.IsMember = c.member;
+  ChooseKinds({});
+  for (int kind : c.kinds) pelmora::SetDown(form.fraStart1->chk[size_t(kind)], true);
+  form.settings.gSyubetSyu = c.syubetSyu;
+  form.settings.gLatestSyu = c.latestSyu;
+  form.settings.gLatestSei = c.latestSei;
+  form.settings.gRangeSei1 = pelmora::FormatShortDate(QDate(2026, 12, 5));
+  form.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2026, 12, 11));
+  List();
+
+  EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+  const QString base = Https(c.member ? "/ppu/member/" : "/ppu/guest/");
+  std::vector<std::pair<QString, int>> listed;
+  for (const auto& entry : page_->FList)
+    listed.emplace_back(entry.Url.mid(base.size()), entry.Price);
+  EXPECT_EQ(listed, c.files);
+  ASSERT_EQ(page_->grid1->rowCount(), int(c.files.size()));
+  for (int row = 0; row < page_->grid1->rowCount(); ++row) {
+    const pelmora::TRuv& entry = page_->FList[row];
+    EXPECT_TRUE(entry.Url.startsWith(base));
+    EXPECT_EQ(page_->grid1->item(row, pelmora::kKindColumn)->text(),
+              entry.Kind + "/" + QString::number(entry.Price) + QStringLiteral("円"));
+    EXPECT_FALSE(pelmora::HasNewMark(*page_->grid1, row));
+  }
+  ExpectFetchedWithTheDataAccount(standin::kPayPerUseSettingsPath, 1);
+  EXPECT_TRUE(LocalCopyExists());  // pay per use keeps its copy
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PayPerUseListing,
+    testing::Values(
+        // ALL has no PRICE or PATHN of its own: OZZ's carry over.
+        PayPerUseCase{
+            "Guest",
+            false,
+            {pelmora::kDkis, pelmora::kJb, pelmora::kHb},
+            0,
+            true,
+            true,
+            {{"kisyu/dkis.lzh", 300}, {"odds/jb261212.lzh", 200}, {"odds/hb261212.lzh", 200}}},
+        PayPerUseCase{
+            "Member",
+            true,
+            {pelmora::kDkis, pelmora::kJb, pelmora::kHb},
+            0,
+            true,
+            true,
+            {{"kisyum/dkis.lzh", 200}, {"odds/jb261212.lzh", 100}, {"odds/hb261212.lzh", 100}}},
+        PayPerUseCase{"EveryDayAllowed",
+                      false,
+                      {pelmora::kJb, pelmora::kHb},
+                      0,
+                      false,
+                      true,
+                      {{"odds/jb261212.lzh", 200},
+                       {"odds/jb261211.lzh", 200},
+                       {"odds/hb261212.lzh", 200},
+                       {"odds/hb261211.lzh", 200}}},
+        PayPerUseCase{"PerRacecourse",
+                      false,
+                      {pelmora::kHb},
+                      2,
+                      false,
+                      true,
+                      {{"tan/ha_to261212.lzh", 400}, {"tan/ha_ky261212.lzh", 400}}},
+        PayPerUseCase{"ResultsByDateRange",
+                      true,
+                      {pelmora::kIb},
+                      0,
+                      true,
+                      false,
+                      {{"seiseki/2612/ib261211.lzh", 400}, {"seiseki/2612/ib261205.lzh", 400}}},
+        PayPerUseCase{"ResultsLatest",
+                      true,
+                      {pelmora::kIb},
+                      0,
+                      true,
+                      true,
+                      {{"seiseki/2612/ib261211.lzh", 400}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListingTest, PayPerUseNoticeTurnsLineEndsIntoBreaksUnlessItHasOne) {
+  Start(pelmora::kPayPerUse);
+  ChooseKinds({pelmora::kDkis});
+  List();
+  EXPECT_EQ(page_->htmlbox->html(), Cp932("従量制のお知らせ<br>二行目<br>"));
+
+  standin_->SetFile(standin::kPayPerUseSettingsPath,
+                    SettingsFile("[INFO]\nお知らせ<br>\n二行目\n[KISYU]\nFILE=dkis.lzh\n"));
+  List();
+  EXPECT_EQ(page_->htmlbox->html(), Cp932("お知らせ<br>\r\n二行目\r\n"));
+  EXPECT_EQ(Names(), QStringList({"dkis.lzh"}));
+}
+
+TEST_F(ListingTest, PayPerUseTriesThreeTimes) {
+  standin_->SetBehaviour(standin::kPayPerUseSettingsPath, {.failTimes = 2, .failStatus = 500});
+  Start(pelmora::kPayPerUse);
+  ChooseKinds({pelmora::kDkis});
+  List();
+  EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+  // Two failed tries, then the third meets the challenge and answers it.
+  EXPECT_EQ(standin_->RequestsTo(standin::kPayPerUseSettingsPath).size(), 4);
+  ExpectFetchedWithTheDataAccount(standin::kPayPerUseSettingsPath, 1);
+  EXPECT_EQ(Names(), QStringList({"dkis.lzh"}));
+
+  standin_->ClearRequests();
+  standin_->SetBehaviour(standin::kPayPerUseSettingsPath, {.failTimes = -1, .failStatus = 500});
+  List();
+  EXPECT_EQ(Messages(), QStringList(QStringLiteral(
+                            "設定ファイル(従量制)が取得できませんでした。処理を中止します。")));
+  EXPECT_EQ(standin_->RequestsTo(standin::kPayPerUseSettingsPath).size(), 3);
+  ExpectBackAtTheStart();
+}
+
+TEST_F(ListingTest, TheUsersOwnAbortIsNoFailure) {
+  for (const int plan : {pelmora::kFlatRate, pelmora::kPayPerUse}) {
+    standin::Behaviour silent;
+    silent.delivery.headerDelayMs = 10000;
+    standin_->SetBehaviour(standin::kPayPerUseSettingsPath, silent);
+    standin_->SetBehaviour(standin::kFlatSettingsNewPath, silent);
+    TfrmRuvNavi& form = Start(plan);
+    ChooseKinds({pelmora::kDkis});
+    // Abort once the fetch has reached the service.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+      if (standin_->Requests().isEmpty()) return;
+      watch.stop();
+      form.btnAbortClick();
+    });
+    watch.start(10);
+    List();
+    EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+    ExpectBackAtTheStart();
+    EXPECT_EQ(standin_->Requests().size(), 1);  // no second try after an abort
+    standin_->ClearRequests();
+  }
+}
+
+TEST_F(ListingTest, AValueThatIsNoNumberEndsTheListingWithAMessage) {
+  standin_->SetFile(standin::kPayPerUseSettingsPath,
+                    SettingsFile("[INFO]\nx\n[KISYU]\nDAYS=1\nFILE=dkis.lzh\n"
+                                 "[KYUSYA]\nDAYS=two\nFILE=ekyu.lzh\n"));
+  Start(pelmora::kPayPerUse);
+  ChooseKinds({pelmora::kDkis, pelmora::kEkyu});
+  List();
+  ASSERT_EQ(f_.dialogs.asked.size(), 1u);
+  EXPECT_EQ(f_.dialogs.asked[0].kind, pelmora::MessageKind::kError);
+  EXPECT_TRUE(f_.dialogs.asked[0].text.startsWith(
+      QStringLiteral("設定ファイルを読み込めませんでした。処理を中止します。")));
+  EXPECT_TRUE(f_.dialogs.asked[0].text.contains("two"));
+  EXPECT_EQ(page_->grid1->rowCount(), 0);
+  EXPECT_FALSE(page_->btnCheckAll->isEnabled());
+}
+
+TEST_F(ListingTest, UnsafeAndUnknownNamesNeverReachTheGrid) {
+  standin_->SetFile(standin::kPayPerUseSettingsPath,
+                    SettingsFile("[KISYU]\nDAYS=9\nFILE=../dkis.lzh\nFILE=dkis%2F..%2Fx.lzh\n"
+                                 "FILE=readme.txt\nFILE=dkis.lzh\n"));
+  Start(pelmora::kPayPerUse);
+  ChooseKinds({pelmora::kDkis});
+  List();
+  EXPECT_EQ(Names(), QStringList({"dkis.lzh"}));
+  EXPECT_EQ(page_->grid1->rowCount(), 1);
+}
+
+TEST_F(ListingTest, ShowDownloadPageResetsAnEarlierList) {
+  TfrmRuvNavi& form = Start(pelmora::kFlatRate, 1);
+  List();
+  ASSERT_EQ(page_->grid1->rowCount(), 2);
+  page_->btnDownload->setEnabled(true);
+  page_->lblKakinzumi->setVisible(true);
+  page_->FBusy = true;
+  standin_->SetBehaviour(standin::kFlatSettingsNewPath, {.failTimes = -1, .failStatus = 404});
+  List();
+  EXPECT_EQ(page_->grid1->rowCount(), 0);
+  EXPECT_FALSE(page_->btnDownload->isEnabled());
+  EXPECT_FALSE(page_->btnCheckAll->isEnabled());
+  EXPECT_FALSE(page_->lblKakinzumi->isVisibleTo(page_));
+  EXPECT_FALSE(page_->FBusy);
+  EXPECT_EQ(page_->lblSetsumei->text(),
+            QStringLiteral("ダウンロード可能なファイルを検索中です。しばらくお待ちください。"));
+  EXPECT_EQ(form.bar1->value(), 0);
+}
+
+}  // namespace
