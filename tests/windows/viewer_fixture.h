@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "viewer/windows/main_frame.h"
-#include "viewer/windows/settings_store.h"
-#include "viewer/windows/viewer_app.h"
-#include "viewer/windows/viewer_dialogs.h"
+#include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/shell/settings_store.h"
+#include "viewer/windows/shell/viewer_app.h"
+#include "viewer/windows/shell/viewer_dialogs.h"
 
 namespace viewer::testing {
 

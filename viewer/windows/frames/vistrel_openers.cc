@@ -1,0 +1,37 @@
+// Vistrel's opener table.
+#include "viewer/windows/frames/vistrel_openers.h"
+
+#include "viewer/engine/archive/rn3_data_types.h"
+#include "viewer/windows/frames/denma_frame.h"
+#include "viewer/windows/frames/frame_opener.h"
+#include "viewer/windows/frames/race_frame.h"
+
+namespace viewer {
+namespace {
+
+using namespace ruv::rn3;
+
+// Rows in ascending lead type; roles in the order of the window's blocks.
+constexpr OpenerRow kOpeners[] = {
+    {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
+    {DATA_SEI1, OpenRaceFrame, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
+};
+
+}  // namespace
+
+std::span<const OpenerRow> VistrelOpeners() { return kOpeners; }
+
+void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CDenmaFrame>(mainFrame, {.races = std::move(blocks.blocks[0]),
+                                         .runners = std::move(blocks.blocks[1]),
+                                         .horses = std::move(blocks.blocks[2])});
+}
+
+void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CRaceFrame>(mainFrame, {.races = std::move(blocks.blocks[0]),
+                                        .runners = std::move(blocks.blocks[1]),
+                                        .horses = std::move(blocks.blocks[2]),
+                                        .notes = std::move(blocks.blocks[3])});
+}
+
+}  // namespace viewer

@@ -1,0 +1,19 @@
+// Vistrel's profile.
+#include "viewer/windows/shell/viewer_profile.h"
+
+#include "viewer/engine/archive/format_profile.h"
+#include "viewer/windows/frames/vistrel_openers.h"
+
+namespace viewer {
+
+const ViewerProfile& VistrelProfile() {
+  static const ViewerProfile profile{
+      .registryKey = QStringLiteral("vantoro\\Vistrel"),
+      .resourceFolders = {QStringLiteral(":/vistrel"), QStringLiteral(":/viewer")},
+      .format = &ruv::Rn3Profile(),
+      .openers = VistrelOpeners(),
+  };
+  return profile;
+}
+
+}  // namespace viewer

@@ -1,0 +1,102 @@
+// CRaceListView: race list columns, filling and the horse button.
+#include "viewer/windows/views/race_list_view.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "common/cp932.h"
+#include "viewer/windows/shell/dialog_units.h"
+#include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/frames/race_list_frame.h"
+
+namespace viewer {
+namespace {
+
+// Every race-list template is 100 x 60 dialog units.
+constexpr QSize kTemplateSize(100, 60);
+
+struct ColumnFormat {
+  const char* heading;  // UTF-8
+  Qt::Alignment alignment;
+  int width;  // pixels; 0 keeps the column closed until the user drags it open
+};
+
+// The place column's width is the kind's own.
+constexpr ColumnFormat kColumns[kRaceListColumns] = {
+    {"年月日", Qt::AlignLeft, 50},  {"場所", Qt::AlignLeft, 40}, {"R", Qt::AlignHCenter, 24},
+    {"レース名", Qt::AlignLeft, 0}, {"頭", Qt::AlignRight, 0},   {"距離", Qt::AlignHCenter, 0},
+};
+
+QString Decoded(const std::string& cp932Text) {
+  return QString::fromStdU16String(cp932::ToUtf16(cp932Text));
+}
+
+}  // namespace
+
+CRaceListView::CRaceListView(const RaceListLayout& layout, const RaceListFields& fields)
+    : CSelectView(kTemplateSize),
+      fields_(fields),
+      columns_(std::clamp(layout.columns, 1, kRaceListColumns)) {
+  setMinimumSize(0, 0);
+  QTreeWidget* list = List();
+  list->setGeometry(DialogUnitsToPixels(layout.list, font()));
+  QHeaderView* header = list->header();
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  list->setColumnCount(columns_);
+  for (int c = 0; c < columns_; ++c) {
+    list->headerItem()->setText(c, QString::fromUtf8(kColumns[c].heading));
+    list->headerItem()->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
+    header->resizeSection(c, c == kColumnPlace ? layout.placeWidth : kColumns[c].width);
+  }
+  if (layout.horseButton) {
+    horseButton_ = new QPushButton(QStringLiteral("競走馬情報表示"), this);
+    horseButton_->setObjectName(QStringLiteral("button1017"));
+    horseButton_->setGeometry(DialogUnitsToPixels(*layout.horseButton, font()));
+    horseButton_->setEnabled(false);
+    connect(horseButton_, &QPushButton::clicked, this, &CRaceListView::OnHorseButton);
+  }
+}
+
+CRaceListView::~CRaceListView() = default;
+
+void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
+  QTreeWidget* list = List();
+  // Rows appear and the first one is selected without building a page: the
+  // frame builds the one page an update needs itself.
+  m_bReady = false;
+  list->setUpdatesEnabled(false);
+  list->clear();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(qsizetype(races.size()));
+  for (size_t i = 0; i < races.size(); ++i) {
+    const auto texts = RaceListRowTexts(races[i], fields_);
+    auto* item = new QTreeWidgetItem;
+    for (int c = 0; c < columns_; ++c) {
+      item->setText(c, Decoded(texts[size_t(c)]));
+      item->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
+    }
+    items << item;
+  }
+  list->addTopLevelItems(items);
+  if (!items.isEmpty()) list->setCurrentItem(items.front());
+  list->setUpdatesEnabled(true);
+  if (horseButton_) {
+    m_pHorseBlock = horses;
+    horseButton_->setEnabled(horses != nullptr);
+  }
+  m_bReady = true;
+}
+
+void CRaceListView::OnItemChanged(int row) {
+  if (auto* frame = qobject_cast<CRaceListFrame*>(m_pFrame)) frame->ShowRecord(row);
+}
+
+void CRaceListView::OnHorseButton() {
+  if (!m_pHorseBlock || !m_pFrame) return;
+  m_pFrame->MainFrame().ShowHorse(m_pFrame->m_strArchivePath, m_pHorseBlock);
+}
+
+}  // namespace viewer

@@ -1,0 +1,58 @@
+// CRaceListView: the select view of the race-keyed windows, a list of races
+// (list 1015), one row per race record in block order, under the columns of
+// race_list_texts.h, and for the race card and race result windows the
+// horse button (1017, "競走馬情報表示"), which sends the window's horse block
+// to the main frame (WM_SHOWHORSE). Choosing a row shows that race's page
+// through the frame's ShowRecord.
+//
+// Each kind gives its template's layout (in dialog units), its list's
+// columns and its record fields; see CDenmaSelView and CRaceSelView.
+#pragma once
+
+#include <QRect>
+#include <optional>
+
+#include "viewer/engine/records/record_span.h"
+#include "viewer/windows/views/race_list_texts.h"
+#include "viewer/windows/views/select_view.h"
+
+class QPushButton;
+
+namespace viewer {
+
+struct RaceListLayout {
+  QRect list;                        // dialog units
+  std::optional<QRect> horseButton;  // dialog units; none for windows without horses
+  int placeWidth;                    // pixels of the "場所" column
+  int columns;                       // the list shows the first `columns` columns
+};
+
+class CRaceListView : public CSelectView {
+  Q_OBJECT
+
+ public:
+  CRaceListView(const RaceListLayout& layout, const RaceListFields& fields);
+  ~CRaceListView() override;
+
+  // One row per record of `races`, the first one selected, built in one pass
+  // without building a page. With a horse button: `horses` (null for none)
+  // becomes the block the button sends, and the button is enabled only with
+  // one. The window keeps owning the block.
+  void FillList(const ruv::RecordSpan& races, const void* horses = nullptr);
+
+  // Null for a window without one.
+  QPushButton* HorseButton() const { return horseButton_; }
+  const void* m_pHorseBlock = nullptr;
+
+ protected:
+  void OnItemChanged(int row) override;
+
+ private:
+  void OnHorseButton();
+
+  const RaceListFields& fields_;
+  int columns_;
+  QPushButton* horseButton_ = nullptr;
+};
+
+}  // namespace viewer

@@ -1,4 +1,0 @@
-// Vistrel: the viewer of RN3 data archives.
-#include "viewer/windows/viewer_app.h"
-
-int main(int argc, char** argv) { return viewer::RunViewer(argc, argv, viewer::VistrelProfile()); }
