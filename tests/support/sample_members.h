@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/sample_races.h"
-#include "tools/samples/presets.h"
+#include "tools/samples/world/presets.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/records/record_span.h"
 

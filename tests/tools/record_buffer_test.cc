@@ -1,8 +1,8 @@
-#include "tools/samples/record_buffer.h"
+#include "tools/samples/members/record_buffer.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/samples/race_generator.h"
+#include "tools/samples/world/race_generator.h"
 
 namespace samples {
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "sample_member_view.h"
-#include "tools/samples/race_generator.h"
+#include "tools/samples/world/race_generator.h"
 
 namespace samples {
 namespace {

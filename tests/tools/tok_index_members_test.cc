@@ -11,7 +11,7 @@
 #include <string>
 
 #include "sample_member_view.h"
-#include "tools/samples/presets.h"
+#include "tools/samples/world/presets.h"
 
 namespace samples {
 namespace {

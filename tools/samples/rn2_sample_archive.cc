@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/samples/member_encoders.h"
-#include "tools/samples/rn2_record_layouts.h"
+#include "tools/samples/members/member_encoders.h"
+#include "tools/samples/members/rn2_record_layouts.h"
 #include "tools/samples/sample_archive.h"
 
 namespace samples {

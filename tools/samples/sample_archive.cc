@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "tools/lha/lha_writer.h"
-#include "tools/samples/member_encoders.h"
-#include "tools/samples/odds_layouts.h"
+#include "tools/samples/members/member_encoders.h"
+#include "tools/samples/members/odds_layouts.h"
 
 namespace samples {
 namespace {

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/samples/presets.h"
-#include "tools/samples/race_model.h"
+#include "tools/samples/world/presets.h"
+#include "tools/samples/world/race_model.h"
 
 namespace samples {
 
