@@ -61,8 +61,9 @@ bool AppendCp932(std::string& out, char32_t c) {
   }
   if (c <= 0xFFFF) {
     const auto* end = std::end(kEncodeTable);
-    const auto* it = std::lower_bound(std::begin(kEncodeTable), end, c,
-                                      [](const EncodePair& p, char32_t u) { return p.unicode < u; });
+    const auto* it =
+        std::lower_bound(std::begin(kEncodeTable), end, c,
+                         [](const EncodePair& p, char32_t u) { return p.unicode < u; });
     if (it != end && it->unicode == c) {
       out += char(it->code >> 8);
       out += char(it->code & 0xFF);

@@ -12,12 +12,12 @@
 #include <QStyle>
 
 #include "downloader/app/app_info.h"
-#include "downloader/pages/browser_frame.h"
-#include "downloader/pages/download_frame.h"
-#include "downloader/config/error_log.h"
 #include "downloader/app/page_switcher.h"
+#include "downloader/config/error_log.h"
 #include "downloader/config/service_config_store.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/pages/browser_frame.h"
+#include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
 
 namespace pelmora {

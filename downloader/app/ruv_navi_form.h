@@ -20,18 +20,18 @@
 #include <functional>
 #include <memory>
 
-#include "downloader/platform/clock.h"
 #include "downloader/config/credential_cipher.h"
-#include "downloader/platform/desktop.h"
-#include "downloader/platform/dialogs.h"
-#include "downloader/pages/download_page.h"
-#include "downloader/platform/folders.h"
-#include "downloader/net/http_client.h"
-#include "downloader/platform/modal_forms.h"
 #include "downloader/config/pelmora_settings.h"
 #include "downloader/config/provider_profiles.h"
 #include "downloader/config/service_config.h"
 #include "downloader/config/settings_store.h"
+#include "downloader/net/http_client.h"
+#include "downloader/pages/download_page.h"
+#include "downloader/platform/clock.h"
+#include "downloader/platform/desktop.h"
+#include "downloader/platform/dialogs.h"
+#include "downloader/platform/folders.h"
+#include "downloader/platform/modal_forms.h"
 
 namespace pelmora {
 

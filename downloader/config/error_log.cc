@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include "downloader/platform/qt_cp932.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {

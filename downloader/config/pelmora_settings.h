@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "downloader/config/credential_cipher.h"
-#include "downloader/listing/data_kinds.h"
 #include "downloader/config/settings_store.h"
+#include "downloader/listing/data_kinds.h"
 
 namespace pelmora {
 

@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 
-#include "downloader/pages/browser_frame.h"
-#include "downloader/net/credential_hosts.h"
-#include "downloader/platform/qt_cp932.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/net/credential_hosts.h"
+#include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {

@@ -5,10 +5,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "downloader/pages/download_grid.h"
-#include "downloader/pages/download_run.h"
 #include "downloader/app/picture_strip.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/download_grid.h"
+#include "downloader/pages/download_run.h"
 
 namespace pelmora {
 namespace {

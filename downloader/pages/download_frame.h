@@ -13,10 +13,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "downloader/pages/download_page.h"
+#include "downloader/listing/ruv_entry.h"
 #include "downloader/net/http_client.h"
 #include "downloader/notice/html_scroll_box.h"
-#include "downloader/listing/ruv_entry.h"
+#include "downloader/pages/download_page.h"
 
 namespace pelmora {
 

@@ -5,11 +5,11 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "downloader/pages/download_frame.h"
+#include "downloader/app/ruv_navi_form.h"
 #include "downloader/listing/download_list.h"
 #include "downloader/listing/ini_file.h"
 #include "downloader/listing/listing_values.h"
-#include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
 
 namespace pelmora {

@@ -6,16 +6,16 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include "downloader/app/ruv_navi_form.h"
 #include "downloader/net/credential_hosts.h"
+#include "downloader/net/purchase.h"
+#include "downloader/net/sign_in.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
 #include "downloader/pages/download_step.h"
 #include "downloader/pages/notice_wheel.h"
-#include "downloader/net/purchase.h"
 #include "downloader/pages/result_icons.h"
-#include "downloader/app/ruv_navi_form.h"
-#include "downloader/net/sign_in.h"
 
 namespace pelmora {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "common/cp932.h"
 #include "downloader/app/app_info.h"
-#include "downloader/listing/divide.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/listing/divide.h"
 #include "downloader/listing/short_date.h"
 #include "downloader/pages/start_frame.h"
 

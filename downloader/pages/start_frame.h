@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <array>
 
-#include "downloader/listing/data_kinds.h"
 #include "downloader/config/pelmora_settings.h"
+#include "downloader/listing/data_kinds.h"
 
 namespace pelmora {
 

@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "downloader/app/about_box.h"
-#include "downloader/pages/option_dialog.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/option_dialog.h"
 
 namespace pelmora {
 

@@ -62,7 +62,10 @@ TEST(Cp932, Utf8RoundTrip) {
 
 TEST(Cp932, UnmappableCharactersAreReported) {
   bool lossless = true;
-  EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x90\x8E" "b", &lossless), "a?b");  // U+1F40E
+  EXPECT_EQ(cp932::FromUtf8("a\xF0\x9F\x90\x8E"
+                            "b",
+                            &lossless),
+            "a?b");  // U+1F40E
   EXPECT_FALSE(lossless);
   lossless = true;
   EXPECT_EQ(cp932::FromUtf8("\xE3\x81", &lossless), "??");  // truncated: one mark per byte
@@ -70,7 +73,9 @@ TEST(Cp932, UnmappableCharactersAreReported) {
 }
 
 TEST(Cp932, CharLengthKeepsDoubleBytesWhole) {
-  const std::string s = "a\x82\xA0" "b\x82";
+  const std::string s =
+      "a\x82\xA0"
+      "b\x82";
   EXPECT_EQ(cp932::CharLength(s, 0), 1u);
   EXPECT_EQ(cp932::CharLength(s, 1), 2u);
   EXPECT_EQ(cp932::CharLength(s, 3), 1u);

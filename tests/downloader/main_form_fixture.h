@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "downloader/app/page_switcher.h"
+#include "downloader/app/ruv_navi_form.h"
 #include "downloader/platform/clock.h"
 #include "tests/downloader/desktop_fake.h"
 #include "tests/downloader/dialogs_fake.h"
 #include "tests/downloader/folders_fake.h"
 #include "tests/downloader/modal_forms_fake.h"
-#include "downloader/app/page_switcher.h"
-#include "downloader/app/ruv_navi_form.h"
 #include "tests/downloader/settings_store_fake.h"
 
 namespace pelmora_test {

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
+#include "downloader/net/sign_in.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
-#include "downloader/net/sign_in.h"
 #include "downloader/pages/start_frame.h"
 #include "main_form_fixture.h"
 #include "standin_service_config.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tests/engine/record_builder.h"
-#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/race_result/race_result_fields.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
 
 namespace engine_test {
 

@@ -7,10 +7,10 @@
 #include "support/gui_app.h"
 #include "support/page_image.h"
 #include "support/sample_race_cards.h"
-#include "viewer/engine/qt/qt_colour.h"
-#include "viewer/engine/qt/qt_page_fonts.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
+#include "viewer/engine/qt/qt_colour.h"
+#include "viewer/engine/qt/qt_page_fonts.h"
 
 namespace ruv {
 namespace {

@@ -7,11 +7,11 @@
 #include "support/gui_app.h"
 #include "support/page_image.h"
 #include "support/sample_race_results.h"
+#include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/pages/shared/frame_colours.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
-#include "viewer/engine/pages/shared/race_heading_fields.h"
-#include "viewer/engine/pages/race_result/race_result_page.h"
 
 namespace ruv {
 namespace {

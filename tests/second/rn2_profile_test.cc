@@ -58,8 +58,8 @@ TEST(Rn2Profile, TableEndsAfterFifteenRowsAndUnknownCodesHaveNoRecords) {
   EXPECT_EQ(RecordSizeOf(Rn2Profile(), 0), 0u);
   EXPECT_EQ(RecordSizeOf(Rn2Profile(), 16), 0u);
   // The RN3-only kinds are gone.
-  for (const char* name : {"ruv_ket5.rn2", "ruv_sei3.rn2", "ruv_ods2.rn2", "ruv_kod2.rn2",
-                           "ruv_kod3.rn2"}) {
+  for (const char* name :
+       {"ruv_ket5.rn2", "ruv_sei3.rn2", "ruv_ods2.rn2", "ruv_kod2.rn2", "ruv_kod3.rn2"}) {
     EXPECT_EQ(DataTypeOfMember(Rn2Profile(), name), 0) << name;
   }
 }

@@ -97,7 +97,8 @@ TEST(Rn2RaceCard, TenColumnRunnerTable) {
   const PageTable& table = *PageTables(*doc).at(2);
   EXPECT_EQ(table.col_chars, (std::vector<int32_t>{2, 2, 2, 24, 2, 2, 4, 10, 8, 7}));
   EXPECT_EQ(table.rows, 4);
-  const char* headings[] = {"予", "枠", "馬", "馬名", "性", "年", "斤量", "騎手", "厩舎", "ﾚｲﾃｨﾝｸﾞ"};
+  const char* headings[] = {"予", "枠",   "馬",   "馬名", "性",
+                            "年", "斤量", "騎手", "厩舎", "ﾚｲﾃｨﾝｸﾞ"};
   for (int32_t c = 0; c < 10; ++c) EXPECT_EQ(CellText(table, 0, c), Cp932(headings[c])) << c;
   EXPECT_EQ(CellText(table, 1, 0), Cp932("◎"));
   EXPECT_EQ(CellText(table, 2, 0), Cp932("消"));

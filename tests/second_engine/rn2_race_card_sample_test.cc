@@ -7,8 +7,8 @@
 
 #include "support/golden_file.h"
 #include "support/sample_race_cards.h"
-#include "viewer/engine/testing/page_dump.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/testing/page_dump.h"
 #include "viewer/second/rn2_race_card_fields.h"
 #include "viewer/second/rn2_race_card_page.h"
 

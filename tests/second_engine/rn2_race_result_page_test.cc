@@ -103,7 +103,7 @@ TEST_F(Rn2ResultPage, G1WithFourCornerLines) {
   for (size_t k = 0; k < 4; ++k) {
     race.Raw(829 + k * kCornerLineSize, "003").Raw(829 + k * kCornerLineSize + 3, orders[k]);
   }
-  race.Raw(829 + 4 * kCornerLineSize, "004");  // a label with no order text
+  race.Raw(829 + 4 * kCornerLineSize, "004");      // a label with no order text
   race.Raw(829 + 5 * kCornerLineSize + 3, "7-8");  // after the end: not read
   const auto doc = Build(race, Rn2Runner(1, 1));
   ASSERT_NE(doc, nullptr);
@@ -123,8 +123,8 @@ TEST_F(Rn2ResultPage, GradeMarksFromOneTable) {
   const struct {
     char grade;
     const char* title;
-  } cases[] = {{'0', "(ＧⅠ)"}, {'1', "(ＧⅡ)"}, {'2', "(ＧⅢ)"}, {'3', "(JG１)"},
-               {'5', "(JG３)"}, {' ', ""},       {'6', ""}};
+  } cases[] = {{'0', "(ＧⅠ)"},  {'1', "(ＧⅡ)"}, {'2', "(ＧⅢ)"}, {'3', "(JG１)"},
+               {'5', "(JG３)"}, {' ', ""},      {'6', ""}};
   for (const auto& c : cases) {
     const auto doc = Build(Rn2ResultRace(0, c.grade));
     ASSERT_NE(doc, nullptr);
@@ -172,8 +172,8 @@ TEST_F(Rn2ResultPage, RunnersSortedNoUpdateLine) {
   ASSERT_NE(doc, nullptr);
   std::vector<int> order;
   for (size_t i = 0; i < 3; ++i) {
-    order.push_back(FieldToInt(std::string_view(runners_).substr(i * kResultRunnerSize),
-                               U::kNumber, U::kNumberWidth));
+    order.push_back(FieldToInt(std::string_view(runners_).substr(i * kResultRunnerSize), U::kNumber,
+                               U::kNumberWidth));
   }
   EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
   const std::vector<std::string> texts = engine_test::PageTexts(*doc);

@@ -59,8 +59,7 @@ TEST_P(LoadedRn2Sample, RunnersFollowTheirRaces) {
   for (const auto& pair : pairs) {
     const std::string race_bytes = Loaded(pair.race), runner_bytes = Loaded(pair.runner);
     const ruv::RecordSpan races(race_bytes, ruv::RecordSizeOf(ruv::Rn2Profile(), pair.race));
-    const ruv::RecordSpan runners(runner_bytes,
-                                  ruv::RecordSizeOf(ruv::Rn2Profile(), pair.runner));
+    const ruv::RecordSpan runners(runner_bytes, ruv::RecordSizeOf(ruv::Rn2Profile(), pair.runner));
     size_t next = 0;
     for (size_t r = 0; r < races.size(); ++r) {
       const int stated = ruv::FieldToInt(races[r], pair.runners_at, 2);
@@ -103,11 +102,11 @@ TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
   const struct Move {
     size_t rn3, rn2, width;
   } den1[] = {{0, 0, 75}, {76, 75, 37}, {113, 112, 165}, {332, 331, 5}, {337, 336, 13}},
-    sei1[] = {{0, 0, 75}, {77, 76, 47}, {124, 123, 257}, {402, 775, 54}, {456, 829, 1017},
-              {1473, 1846, 480}, {2100, 381, 24}, {2466, 2334, 114}},
+    sei1[] = {{0, 0, 75},       {77, 76, 47},      {124, 123, 257}, {402, 775, 54},
+              {456, 829, 1017}, {1473, 1846, 480}, {2100, 381, 24}, {2466, 2334, 114}},
     den2[] = {{0, 0, 255}, {256, 255, 351}, {607, 606, 87}, {739, 705, 3}};
-  const auto check = [](const ruv::RecordSpan& from, const ruv::RecordSpan& to,
-                        const auto& moves, const char* what) {
+  const auto check = [](const ruv::RecordSpan& from, const ruv::RecordSpan& to, const auto& moves,
+                        const char* what) {
     for (size_t i = 0; i < from.size(); ++i) {
       for (const Move& m : moves) {
         EXPECT_EQ(from[i].substr(m.rn3, m.width), to[i].substr(m.rn2, m.width))

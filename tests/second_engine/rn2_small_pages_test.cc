@@ -26,8 +26,9 @@ TEST(Rn2TokPage, TitleGradeFromTheRn2Table) {
   const struct {
     char grade, byte_360;
     const char* title;
-  } cases[] = {{'0', '1', "有馬記念(ＧⅠ)"}, {'1', ' ', "有馬記念(ＧⅡ)"}, {'2', '1', "有馬記念(ＧⅢ)"},
-               {'3', '1', "有馬記念(JG１)"}, {'4', ' ', "有馬記念(JG２)"}, {'5', '1', "有馬記念(JG３)"},
+  } cases[] = {{'0', '1', "有馬記念(ＧⅠ)"},  {'1', ' ', "有馬記念(ＧⅡ)"},
+               {'2', '1', "有馬記念(ＧⅢ)"},  {'3', '1', "有馬記念(JG１)"},
+               {'4', ' ', "有馬記念(JG２)"}, {'5', '1', "有馬記念(JG３)"},
                {' ', '1', "有馬記念"},       {'9', ' ', "有馬記念"}};
   for (const auto& c : cases) {
     RecordBuilder race(2002);
@@ -68,9 +69,8 @@ TEST(Rn2CommentPage, CommentAndMemoOnly) {
   const auto doc = BuildCommentPage(record.view());
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(PageTexts(*doc),
-            (std::vector<std::string>{" ", Cp932("■コメント"), Cp932("　好位から抜け出した。"),
-                                      " ", " ", Cp932("■次走へのメモ"),
-                                      Cp932("　距離延長で。"), " "}));
+            (std::vector<std::string>{" ", Cp932("■コメント"), Cp932("　好位から抜け出した。"), " ",
+                                      " ", Cp932("■次走へのメモ"), Cp932("　距離延長で。"), " "}));
 }
 
 }  // namespace

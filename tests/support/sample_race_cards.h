@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "support/sample_races.h"
-#include "tools/samples/world/presets.h"
 #include "tools/samples/sample_archive.h"
+#include "tools/samples/world/presets.h"
 #include "viewer/engine/records/record_span.h"
 
 namespace ruv::testing_support {
@@ -29,10 +29,10 @@ struct CardMemberFormat {
   std::vector<samples::MemberFile> (*build)(samples::Preset, uint64_t);
 };
 
-inline constexpr CardMemberFormat kRn3Cards{"ruv_den1.rn3", "ruv_den2.rn3", "ruv_uma.rn3",
-                                            848, 1000, samples::BuildSampleMembers};
-inline constexpr CardMemberFormat kRn2Cards{"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2",
-                                            779, 743, samples::BuildRn2SampleMembers};
+inline constexpr CardMemberFormat kRn3Cards{
+    "ruv_den1.rn3", "ruv_den2.rn3", "ruv_uma.rn3", 848, 1000, samples::BuildSampleMembers};
+inline constexpr CardMemberFormat kRn2Cards{
+    "ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2", 779, 743, samples::BuildRn2SampleMembers};
 
 class SampleRaceCards {
  public:

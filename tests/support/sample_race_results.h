@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "support/sample_races.h"
-#include "tools/samples/world/presets.h"
 #include "tools/samples/sample_archive.h"
+#include "tools/samples/world/presets.h"
 #include "viewer/engine/records/record_span.h"
 
 namespace ruv::testing_support {

@@ -15,8 +15,7 @@ namespace samples::testing_view {
 
 inline constexpr int kDen1 = 848, kDen2 = 1000, kSei1 = 3200, kSei2 = 600, kSei3 = 1050,
                      kUma = 5166;
-inline constexpr int kKyu = 1248, kKis = 1729, kSyu = 2010, kKet = 839, kKet5 = 4002,
-                     kCom1 = 3010;
+inline constexpr int kKyu = 1248, kKis = 1729, kSyu = 2010, kKet = 839, kKet5 = 4002, kCom1 = 3010;
 
 class MemberView {
  public:

@@ -60,7 +60,8 @@ std::vector<MemberFile> EncodeMembers(const RaceDays& days) {
   std::vector<MemberFile> files;
   for (const MemberInfo& info : kMembers) files.push_back({info.name, info.encode(days)});
   for (const Override& o : days.overrides) {
-    ApplyOverride(o, Info(o.member).record_size, Info(o.member).name, files[size_t(o.member)].bytes);
+    ApplyOverride(o, Info(o.member).record_size, Info(o.member).name,
+                  files[size_t(o.member)].bytes);
   }
   return files;
 }

@@ -10,12 +10,14 @@ namespace {
 using namespace rn2;
 
 constexpr DataFileType kDataFileTypeTable[] = {
-    {"ruv_kyu.rn2", DATA_KYU},   {"ruv_kis.rn2", DATA_KIS},   {"ruv_syu.rn2", DATA_SYU},
-    {"ruv_ket.rn2", DATA_KET},   {"ruv_den1.rn2", DATA_DEN1}, {"ruv_den2.rn2", DATA_DEN2},
-    {"ruv_sei1.rn2", DATA_SEI1}, {"ruv_sei2.rn2", DATA_SEI2}, {"ruv_uma.rn2", DATA_UMA},
-    {"ruv_ods.rn2", DATA_ODS},   {"ruv_kod.rn2", DATA_KOD},   {"ruv_com1.rn2", DATA_COM1},
-    {"ruv_tok1.rn2", DATA_TOK1}, {"ruv_tok2.rn2", DATA_TOK2}, {"ruv_tyo.rn2", DATA_TYO},
-    {"", 0},
+    {"ruv_kyu.rn2", DATA_KYU},   {"ruv_kis.rn2", DATA_KIS},
+    {"ruv_syu.rn2", DATA_SYU},   {"ruv_ket.rn2", DATA_KET},
+    {"ruv_den1.rn2", DATA_DEN1}, {"ruv_den2.rn2", DATA_DEN2},
+    {"ruv_sei1.rn2", DATA_SEI1}, {"ruv_sei2.rn2", DATA_SEI2},
+    {"ruv_uma.rn2", DATA_UMA},   {"ruv_ods.rn2", DATA_ODS},
+    {"ruv_kod.rn2", DATA_KOD},   {"ruv_com1.rn2", DATA_COM1},
+    {"ruv_tok1.rn2", DATA_TOK1}, {"ruv_tok2.rn2", DATA_TOK2},
+    {"ruv_tyo.rn2", DATA_TYO},   {"", 0},
 };
 
 // Indexed by DataType.

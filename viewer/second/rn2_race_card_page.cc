@@ -5,16 +5,16 @@
 #include "viewer/engine/pages/race_card/race_card_columns.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
-#include "viewer/engine/records/record_field.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/record_field.h"
 #include "viewer/second/rn2_race_card_fields.h"
 
 namespace ruv::rn2 {
 namespace {
 
-void RenderForecastInFrame(PageDoc* doc, PageTable* table, std::string_view runner,
-                           int32_t column, int32_t row) {
+void RenderForecastInFrame(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
+                           int32_t row) {
   SetFrameCell(doc, table, runner, column, row,
                ForecastMarkText(FieldByte(runner, DenmaRunnerFields::kForecast)),
                CellAlign::kCentre);

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "downloader/pages/browser_frame.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 
@@ -232,9 +232,8 @@ TEST(BrowserPage, FlatRateSignInShowsTheDownloadPageAndLists) {
 TEST(BrowserPage, ShowingTheDownloadPageWithoutABrowserMakesOne) {
   MainFormFixture f;
   f.StoreFlatRate(2);
-  pelmora::TfrmRuvNavi& form = f.Make([](pelmora::TfrmRuvNavi&, QWidget* parent) {
-    return new RecordingDownloadPage(parent);
-  });
+  pelmora::TfrmRuvNavi& form = f.Make(
+      [](pelmora::TfrmRuvNavi&, QWidget* parent) { return new RecordingDownloadPage(parent); });
   form.FormCreate();
   ASSERT_EQ(form.fraBrowser1->Browser(), nullptr);
   form.fraBrowser1->ShowDownloadPage();

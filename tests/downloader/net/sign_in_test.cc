@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "common/cp932.h"
-#include "downloader/pages/browser_frame.h"
-#include "downloader/net/credential_hosts.h"
 #include "downloader/config/error_log.h"
+#include "downloader/net/credential_hosts.h"
+#include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/standin_service_config.h"

@@ -18,8 +18,8 @@
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/notice_wheel.h"
-#include "downloader/platform/qt_cp932.h"
 #include "downloader/pages/result_icons.h"
+#include "downloader/platform/qt_cp932.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tools/standin/standin.h"
 

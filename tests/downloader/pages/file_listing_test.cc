@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "common/cp932.h"
+#include "downloader/listing/short_date.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
-#include "downloader/listing/short_date.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/standin_service_config.h"

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "tests/windows/viewer_fixture.h"
 #include "viewer/engine/archive/counted_block.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_fonts.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/windows/views/page_view.h"
 #include "viewer/windows/views/select_view.h"
-#include "tests/windows/viewer_fixture.h"
 
 namespace viewer::testing {
 namespace {

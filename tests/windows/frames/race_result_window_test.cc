@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "tests/windows/race_window_fixture.h"
-#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/windows/frames/denma_frame.h"
 
 namespace viewer::testing {

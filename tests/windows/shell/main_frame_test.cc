@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "viewer/engine/qt/qt_text_measurer.h"
+#include "tests/windows/viewer_fixture.h"
 #include "viewer/engine/page/text_measurer.h"
+#include "viewer/engine/qt/qt_text_measurer.h"
 #include "viewer/windows/frames/child_frame.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/open_folder_preset.h"
-#include "tests/windows/viewer_fixture.h"
 
 namespace viewer::testing {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/viewer_fixture.h"
 #include "tools/lha/lha_writer.h"
 #include "viewer/engine/archive/rn3_data_types.h"
 #include "viewer/windows/shell/command_ids.h"
-#include "tests/windows/viewer_fixture.h"
 
 namespace viewer::testing {
 namespace {

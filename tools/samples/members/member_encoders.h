@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tools/samples/world/race_model.h"
 #include "tools/samples/members/record_buffer.h"
+#include "tools/samples/world/race_model.h"
 
 namespace samples {
 

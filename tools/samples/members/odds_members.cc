@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "tools/samples/members/member_encoders.h"
-#include "tools/samples/world/odds_book.h"
 #include "tools/samples/members/odds_layouts.h"
+#include "tools/samples/world/odds_book.h"
 
 namespace samples {
 namespace {

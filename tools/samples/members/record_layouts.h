@@ -442,17 +442,14 @@ struct PeriodLayout {
 };
 
 inline constexpr PeriodLayout kJockeyPeriod{
-    {0, 3},   {12, 3},  {24, 3},  {62, 3},  {74, 3},
-    {0, 0},   {0, 0},   {134, 3}, {278, 3}, {374, 3},
-    {470, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
+    {0, 3}, {12, 3},  {24, 3},  {62, 3},  {74, 3},  {0, 0},
+    {0, 0}, {134, 3}, {278, 3}, {374, 3}, {470, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
 inline constexpr PeriodLayout kTrainerPeriod{
-    {0, 3},   {12, 3},  {24, 3},  {0, 0},   {0, 0},
-    {0, 0},   {0, 0},   {0, 0},   {62, 3},  {158, 3},
-    {254, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
+    {0, 3}, {12, 3}, {24, 3}, {0, 0},   {0, 0},   {0, 0},
+    {0, 0}, {0, 0},  {62, 3}, {158, 3}, {254, 3}, {{36, 7}, {43, 6}, {49, 7}, {56, 6}}};
 inline constexpr PeriodLayout kSirePeriod{
-    {0, 0},  {0, 0},   {0, 0},   {48, 4},  {0, 0},
-    {0, 4},  {64, 4},  {112, 4}, {304, 4}, {432, 4},
-    {0, 0},  {{0, 0}, {0, 0}, {0, 0}, {0, 0}}};
+    {0, 0},  {0, 0},   {0, 0},   {48, 4},  {0, 0}, {0, 4},
+    {64, 4}, {112, 4}, {304, 4}, {432, 4}, {0, 0}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}};
 
 // ruv_syu.rn3: one record per sire.
 namespace sire {
@@ -566,9 +563,9 @@ inline constexpr RaceHeadingLayout kResultHeading{
 struct ResultRaceLayout {
   RaceHeadingLayout heading;
   Field added_money, weather, going;
-  Field lap;  // kLapCount of them, 3 bytes apart
-  int corner_line;  // kCornerLineCount lines of kCornerLineSize bytes
-  Field note;       // kNoteCount lines, one width apart
+  Field lap;                           // kLapCount of them, 3 bytes apart
+  int corner_line;                     // kCornerLineCount lines of kCornerLineSize bytes
+  Field note;                          // kNoteCount lines, one width apart
   result_race::PayoutList payouts[8];  // in the order of the model's bet types
   Field update_time;                   // width 0: the record has none
 };

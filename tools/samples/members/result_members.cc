@@ -112,7 +112,6 @@ std::string EncodeResultRace(const Race& race, const ResultRaceLayout& layout) {
   return record.Take();
 }
 
-
 std::string EncodeResultRaces(const RaceDays& days) { return EveryRace(days, ResultRace); }
 
 std::string EncodeResultRunners(const RaceDays& days) { return EveryRunner(days, ResultRunner); }

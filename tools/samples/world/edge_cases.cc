@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "tools/samples/members/odds_layouts.h"
-#include "tools/samples/world/race_generator.h"
 #include "tools/samples/members/record_layouts.h"
+#include "tools/samples/world/race_generator.h"
 
 namespace samples {
 namespace {

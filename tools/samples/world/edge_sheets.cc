@@ -2,9 +2,9 @@
 // trainers without a stable, a training centre or any counter, sires dead
 // and without codes the tables know, a pedigree with an imported dam of no
 // second name, and comments with an accident, a long text and no text.
+#include "tools/samples/members/record_layouts.h"
 #include "tools/samples/world/edge_cases.h"
 #include "tools/samples/world/generator_parts.h"
-#include "tools/samples/members/record_layouts.h"
 
 namespace samples {
 namespace {

@@ -3,9 +3,8 @@
 // Harville model (each next place goes to one of the runners left in
 // proportion to its chance), and the odds of a bet are the pool left after
 // the take, over the bet's chance. Outsiders are backed a little more than
-// their chances deserve, which keeps the odds of long shots in bounds. Odds are in tenths, floored to a tenth,
-// at least 1.0, and capped at what their digits hold; 0 means the bet is
-// not offered.
+// their chances deserve, which keeps the odds of long shots in bounds. Odds are in tenths, floored
+// to a tenth, at least 1.0, and capped at what their digits hold; 0 means the bet is not offered.
 //
 // Forecast odds take the chances from the horses' known ability; final odds
 // from the day's win odds, which the race results show too.

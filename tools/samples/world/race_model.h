@@ -61,9 +61,9 @@ struct CourseRecord {
 // thousands of yen.
 struct PeriodStats {
   Counters flat{}, jumps{}, local{};
-  std::array<int64_t, 4> prizes{};  // flat main, flat added, jumps main, jumps added
-  Counters styles{};                // 1st and 2nd places by running style
-  std::array<Counters, 5> courses{};  // turf right, turf left, dirt right, dirt left, straight
+  std::array<int64_t, 4> prizes{};     // flat main, flat added, jumps main, jumps added
+  Counters styles{};                   // 1st and 2nd places by running style
+  std::array<Counters, 5> courses{};   // turf right, turf left, dirt right, dirt left, straight
   std::array<Counters, 3> ages{};      // 3, 4, 5 and older (sires)
   std::array<Counters, 3> surfaces{};  // flat turf, flat dirt, jumps (sires)
   std::array<Counters, 12> going{};    // turf, dirt, jumps; good to heavy
@@ -189,7 +189,7 @@ struct Horse {
   Counters turf_right{}, turf_left{}, dirt_right{}, dirt_left{}, straight{}, steeplechase{};
   std::array<Counters, 12> going{};
   std::array<Counters, 8> turf_distance{}, dirt_distance{};
-  std::vector<PastRace> past;  // newest first, at most 5
+  std::vector<PastRace> past;       // newest first, at most 5
   std::vector<Ancestor> ancestors;  // kPedigreeCells, by cell; empty until filled
 };
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "common/cp932.h"
-#include "viewer/engine/records/fixed_width_text.h"
 #include "viewer/engine/page/page_layout_internal.h"
 #include "viewer/engine/page/text_measurer.h"
+#include "viewer/engine/records/fixed_width_text.h"
 
 namespace ruv {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "common/cp932.h"
-#include "viewer/engine/records/fixed_width_text.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/page/page_layout_internal.h"
+#include "viewer/engine/records/fixed_width_text.h"
 
 namespace ruv {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "viewer/engine/qt/qt_text_measurer.h"
 #include "viewer/engine/page/text_measurer.h"
+#include "viewer/engine/qt/qt_text_measurer.h"
 
 namespace ruv {
 namespace {

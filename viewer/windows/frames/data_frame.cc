@@ -5,9 +5,9 @@
 
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/shell/viewer_app.h"
 #include "viewer/windows/views/page_view.h"
 #include "viewer/windows/views/select_view.h"
-#include "viewer/windows/shell/viewer_app.h"
 
 namespace viewer {
 

@@ -21,12 +21,12 @@
 #include <QWindow>
 
 #include "viewer/windows/frames/child_frame.h"
-#include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/frames/dispatch_blocks.h"
+#include "viewer/windows/shell/command_ids.h"
+#include "viewer/windows/shell/option_keys.h"
 #include "viewer/windows/shell/resources.h"
 #include "viewer/windows/shell/settings_store.h"
 #include "viewer/windows/shell/viewer_app.h"
-#include "viewer/windows/shell/option_keys.h"
 #include "viewer/windows/shell/viewer_dialogs.h"
 #include "viewer/windows/shell/wait_cursor.h"
 
@@ -59,7 +59,8 @@ QList<QRect> AvailableScreens() {
 
 CMainFrame::CMainFrame(CViewerApp& app) : app_(app) {
   setAttribute(Qt::WA_DeleteOnClose);
-  if (app_.Settings().GetInt(kOptionSection, kMaximizedEntry, 0) != 0) m_dwChildStyle |= WS_MAXIMIZE;
+  if (app_.Settings().GetInt(kOptionSection, kMaximizedEntry, 0) != 0)
+    m_dwChildStyle |= WS_MAXIMIZE;
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -16,7 +16,8 @@ bool PresetOpenFolder(const ViewerProfile& profile, const QString& folder,
   if (!info.isDir()) return false;
   std::unique_ptr<SettingsStore> store =
       OpenProgramSettings(profile, ResourceSet(profile.resourceFolders), settingsFile);
-  store->WriteString(kOptionSection, kLastDirEntry, QDir::toNativeSeparators(info.absoluteFilePath()));
+  store->WriteString(kOptionSection, kLastDirEntry,
+                     QDir::toNativeSeparators(info.absoluteFilePath()));
   return true;
 }
 

@@ -10,9 +10,9 @@
 
 #include "support/golden_file.h"
 #include "support/sample_members.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/testing/page_dump.h"
-#include "viewer/engine/page/page_layout.h"
 
 namespace ruv {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "support/golden_file.h"
 #include "support/sample_race_cards.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/horse/horse_fields.h"
 #include "viewer/engine/pages/horse/horse_page.h"
-#include "viewer/engine/testing/page_dump.h"
-#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/records/record_field.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
 namespace {

@@ -11,10 +11,10 @@
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
-#include "viewer/engine/pages/horse/horse_fields.h"
-#include "viewer/engine/pages/horse/horse_page_sections.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/horse/horse_fields.h"
+#include "viewer/engine/pages/horse/horse_page_sections.h"
 
 namespace ruv {
 namespace {

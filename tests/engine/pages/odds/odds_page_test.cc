@@ -10,9 +10,9 @@
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
 
 namespace ruv {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/page_items.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {

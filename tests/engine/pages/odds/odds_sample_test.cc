@@ -10,9 +10,9 @@
 #include "support/golden_file.h"
 #include "support/sample_odds.h"
 #include "tests/engine/page_items.h"
-#include "viewer/engine/testing/page_dump.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
 namespace {

@@ -11,11 +11,11 @@
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/records/record_span.h"
 

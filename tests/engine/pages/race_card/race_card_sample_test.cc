@@ -7,10 +7,10 @@
 
 #include "support/golden_file.h"
 #include "support/sample_race_cards.h"
-#include "viewer/engine/testing/page_dump.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
 namespace {

@@ -14,8 +14,8 @@
 #include "tests/engine/result_records.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/race_result/race_result_sections.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 

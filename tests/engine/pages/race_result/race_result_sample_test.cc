@@ -12,12 +12,12 @@
 
 #include "support/golden_file.h"
 #include "support/sample_race_results.h"
-#include "viewer/engine/testing/page_dump.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/race_result/race_result_fields.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/records/record_field.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/result_records.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 
@@ -92,7 +92,8 @@ TEST(ResultRunnerOrder, OnlyTheRaceOwnRunnersAreTouched) {
                                other_race_runner, other_race_winner});
   const uint64_t others = Checksum(std::string_view(block).substr(3 * kRunnerSize));
 
-  const MutableRecordSpan race_runners = ResultRunnersOfRace(ResultRace(5).view(), kResultRaceHeading, Span(block));
+  const MutableRecordSpan race_runners =
+      ResultRunnersOfRace(ResultRace(5).view(), kResultRaceHeading, Span(block));
   ASSERT_EQ(race_runners.size(), 3u);
   SortResultRunners(race_runners);
   EXPECT_EQ(HorseNumbers(Span(block)), (std::vector<int>{1, 2, 3, 1, 2}));
@@ -104,17 +105,20 @@ TEST(ResultRunnerOrder, RaceRunnersStopAtTheCountAndTheBlockEnd) {
   EXPECT_EQ(ResultRunnersOfRace(ResultRace(2).view(), kResultRaceHeading, Span(block)).size(), 2u);
   EXPECT_EQ(ResultRunnersOfRace(ResultRace(18).view(), kResultRaceHeading, Span(block)).size(), 3u);
   EXPECT_EQ(ResultRunnersOfRace(ResultRace(0).view(), kResultRaceHeading, Span(block)).size(), 0u);
-  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, MutableRecordSpan()).empty());
+  EXPECT_TRUE(
+      ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, MutableRecordSpan()).empty());
   // A first record of another race: none of the race's runners are there.
   RecordBuilder stranger = WithFinish(1, "01");
   stranger.Raw(0, "06");
   std::string strangers = stranger.bytes();
-  EXPECT_TRUE(ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(strangers)).empty());
+  EXPECT_TRUE(
+      ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(strangers)).empty());
 }
 
 TEST(ResultRunnerOrder, ThePartialRecordAtTheBlockEndStaysAsItIs) {
   std::string block = Records({WithFinish(2, "02"), WithFinish(1, "01")}) + "tail";
-  AddResultRunnerTable(nullptr, ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(block)));
+  AddResultRunnerTable(nullptr,
+                       ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(block)));
   EXPECT_EQ(HorseNumbers(Span(block)), (std::vector<int>{1, 2}));
   EXPECT_EQ(block.substr(2 * kRunnerSize), "tail");
 }

@@ -12,12 +12,12 @@
 #include "support/golden_file.h"
 #include "support/sample_members.h"
 #include "tests/engine/cp932_literal.h"
-#include "viewer/engine/pages/comment/comment_page.h"
-#include "viewer/engine/testing/page_dump.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/comment/comment_page.h"
 #include "viewer/engine/pages/pedigree/pedigree_page.h"
-#include "viewer/engine/records/record_field.h"
 #include "viewer/engine/pages/statistics/stats_page.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "common/cp932.h"
-#include "viewer/engine/records/code_tables.h"
-#include "viewer/engine/records/kinsoku_line_breaker.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
+#include "viewer/engine/records/code_tables.h"
+#include "viewer/engine/records/kinsoku_line_breaker.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"

@@ -4,14 +4,14 @@
 // text is black.
 #include <vector>
 
+#include "viewer/engine/page/page_colours.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/pages/direct_index/direct_index_texts.h"
 #include "viewer/engine/pages/shared/frame_colours.h"
-#include "viewer/engine/page/page_colours.h"
-#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
-#include "viewer/engine/pages/shared/runner_table.h"
 
 namespace ruv {
 namespace {

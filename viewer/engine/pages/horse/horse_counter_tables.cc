@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "viewer/engine/pages/horse/horse_fields.h"
-#include "viewer/engine/pages/horse/horse_page_sections.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/horse/horse_fields.h"
+#include "viewer/engine/pages/horse/horse_page_sections.h"
 #include "viewer/engine/records/record_field.h"
 
 namespace ruv {

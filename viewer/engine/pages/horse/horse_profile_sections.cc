@@ -5,14 +5,14 @@
 #include <string>
 
 #include "common/string_printf.h"
-#include "viewer/engine/records/code_tables.h"
-#include "viewer/engine/pages/horse/horse_fields.h"
-#include "viewer/engine/pages/horse/horse_page_sections.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/horse/horse_fields.h"
+#include "viewer/engine/pages/horse/horse_page_sections.h"
+#include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
-#include "viewer/engine/pages/shared/runner_texts.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {

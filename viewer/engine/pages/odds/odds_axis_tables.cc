@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/odds/odds_sections.h"
 #include "viewer/engine/pages/odds/odds_table_cells.h"
 #include "viewer/engine/pages/odds/odds_text.h"
-#include "viewer/engine/page/page_layout.h"
 
 namespace ruv {
 namespace {

@@ -5,11 +5,11 @@
 // r second. A runner's own column stays unset in the pair rows.
 #include <vector>
 
-#include "viewer/engine/pages/shared/frame_colours.h"
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/odds/odds_sections.h"
 #include "viewer/engine/pages/odds/odds_table_cells.h"
 #include "viewer/engine/pages/odds/odds_text.h"
-#include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <array>
 
+#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/odds/frame_allocation.h"
 #include "viewer/engine/pages/odds/odds_sections.h"
-#include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/records/record_text.h"
 

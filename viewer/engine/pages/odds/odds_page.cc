@@ -1,10 +1,10 @@
 // The odds page, section by section (see odds_sections.h).
 #include "viewer/engine/pages/odds/odds_page.h"
 
-#include "viewer/engine/pages/odds/odds_matrices.h"
-#include "viewer/engine/pages/odds/odds_sections.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/odds/odds_matrices.h"
+#include "viewer/engine/pages/odds/odds_sections.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/shared/race_heading_text.h"
 

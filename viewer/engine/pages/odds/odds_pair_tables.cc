@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "viewer/engine/pages/odds/frame_allocation.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
-#include "viewer/engine/pages/odds/odds_table_cells.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/odds/frame_allocation.h"
+#include "viewer/engine/pages/odds/odds_table_cells.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {

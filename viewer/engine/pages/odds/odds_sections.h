@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/engine/pages/odds/odds_matrices.h"
 #include "viewer/engine/page/page_doc.h"
+#include "viewer/engine/pages/odds/odds_matrices.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/shared/race_heading_text.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "viewer/engine/pages/odds/frame_allocation.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/odds/frame_allocation.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/pedigree/pedigree_fields.h"
+#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 

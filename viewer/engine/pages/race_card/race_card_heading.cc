@@ -3,10 +3,10 @@
 // the race forecast and the time records.
 #include <array>
 
-#include "viewer/engine/pages/shared/course_record_rows.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
+#include "viewer/engine/pages/shared/course_record_rows.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
 #include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/records/record_field.h"
@@ -72,8 +72,7 @@ void AddPaceRow(PageDoc* doc, PageTable* table, std::string_view race,
   SetHeadingLabel(doc, table, {kPaceRow, 0, 0}, Words().At(kPace));
   SetHeadingValue(doc, table, {kPaceRow, 1, 2}, PaceText(ruv::FieldByte(race, layout.pace)));
   SetHeadingLabel(doc, table, {kPaceRow, 3, 3}, Words().At(kEstimatedTime));
-  SetHeadingValue(doc, table, {kPaceRow, 4, 4},
-                  EstimatedTime(race, kGood, layout.estimated_good));
+  SetHeadingValue(doc, table, {kPaceRow, 4, 4}, EstimatedTime(race, kGood, layout.estimated_good));
   SetHeadingValue(doc, table, {kPaceRow, 5, 5},
                   EstimatedTime(race, kHeavy, layout.estimated_heavy));
   if (layout.extra) SetHeadingValue(doc, table, {kPaceRow, 6, kLastColumn}, " ");
@@ -91,8 +90,8 @@ std::string FormatRaceForecast(std::string_view race) {
   bool any_number = false;
   for (size_t g = 0; g < F::kForecastGroups; ++g) {
     const size_t group = F::kForecast + g * F::kForecastGroupSize;
-    text += WordText(kOpen) + ruv::StoredField(race, group, F::kForecastLabelWidth) +
-            WordText(kClose);
+    text +=
+        WordText(kOpen) + ruv::StoredField(race, group, F::kForecastLabelWidth) + WordText(kClose);
     for (size_t i = 0; i < F::kForecastNumbers; ++i) {
       const size_t offset = group + F::kForecastLabelWidth + i * F::kForecastNumberWidth;
       const std::string mark =

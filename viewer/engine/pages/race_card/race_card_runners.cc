@@ -4,17 +4,17 @@
 // place-course counters and rest reason on white.
 #include <vector>
 
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/race_card/race_card_columns.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
-#include "viewer/engine/records/record_field.h"
-#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {

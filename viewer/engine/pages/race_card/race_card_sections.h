@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "viewer/engine/page/page_doc.h"
-#include "viewer/engine/records/record_span.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
+#include "viewer/engine/records/record_span.h"
 
 namespace ruv {
 

@@ -51,8 +51,7 @@ int AddTextRow(PageDoc* doc, std::string_view text) {
 
 // "コース(%d) " and the like.
 std::string CountText(Word label, std::string_view runner, size_t offset) {
-  return WordText(label) +
-         std::to_string(ruv::FieldToInt(runner, offset, F::kWorkoutCountWidth)) +
+  return WordText(label) + std::to_string(ruv::FieldToInt(runner, offset, F::kWorkoutCountWidth)) +
          WordText(kCountClose);
 }
 
@@ -86,8 +85,7 @@ void AddWorkoutSection(PageDoc* doc, std::string_view runner, const RaceCardLayo
 
 void AddForecasterNote(PageDoc* doc, std::string_view race, size_t forecaster) {
   AddTextRow(doc, WordText(kNoteOpen) +
-                      ruv::DisplayField(race, forecaster,
-                                           DenmaRaceFields::kSecondForecasterWidth) +
+                      ruv::DisplayField(race, forecaster, DenmaRaceFields::kSecondForecasterWidth) +
                       WordText(kNoteClose));
 }
 

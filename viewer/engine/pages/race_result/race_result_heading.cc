@@ -3,13 +3,13 @@
 // lap times and one row per corner-order line.
 #include <array>
 
-#include "viewer/engine/records/code_tables.h"
-#include "viewer/engine/pages/shared/course_record_rows.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/pages/shared/race_formatters.h"
-#include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/pages/race_result/race_result_fields.h"
 #include "viewer/engine/pages/race_result/race_result_sections.h"
+#include "viewer/engine/pages/shared/course_record_rows.h"
+#include "viewer/engine/pages/shared/race_formatters.h"
+#include "viewer/engine/pages/shared/race_heading.h"
+#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
@@ -68,7 +68,8 @@ void AddResultPaceRow(PageDoc* doc, PageTable* table, std::string_view race,
   SetHeadingValue(doc, table, {kPaceRow, 1, 1}, PaceText(FieldByte(race, layout.pace)));
   SetHeadingLabel(doc, table, {kPaceRow, 2, 2}, WordText(kEstimatedTime));
   SetHeadingValue(doc, table, {kPaceRow, 3, 3}, EstimatedTime(race, kGood, layout.estimated_good));
-  SetHeadingValue(doc, table, {kPaceRow, 4, 5}, EstimatedTime(race, kHeavy, layout.estimated_heavy));
+  SetHeadingValue(doc, table, {kPaceRow, 4, 5},
+                  EstimatedTime(race, kHeavy, layout.estimated_heavy));
   SetHeadingLabel(doc, table, {kPaceRow, 6, 7}, WordText(kGoing));
   SetHeadingValue(doc, table, {kPaceRow, 8, 9}, GoingName(FieldByte(race, layout.going)));
   SetHeadingLabel(doc, table, {kPaceRow, 10, 10}, WordText(kWeather));
@@ -120,14 +121,12 @@ std::string FormatLapText(std::string_view race, const ResultRaceLayout& layout)
   return text;
 }
 
-PageTable* AddResultHeading(PageDoc* doc, std::string_view race,
-                            const ResultRaceLayout& layout) {
+PageTable* AddResultHeading(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout) {
   const RaceHeadingFields& fields = layout.heading;
   const bool g1 = RaceGradeByte(race, fields) == '0';
   const int32_t lap_row = kLapRow + (g1 ? 1 : 0);
-  PageTable* table =
-      NewPageTable(doc, HeadingFont(), kRows + (g1 ? 1 : 0) + CountCornerLines(race, layout),
-                   kColumnChars);
+  PageTable* table = NewPageTable(
+      doc, HeadingFont(), kRows + (g1 ? 1 : 0) + CountCornerLines(race, layout), kColumnChars);
   if (table == nullptr) return nullptr;
   SetMeetingCell(doc, table, race, fields, kResultHeadingPlacement);
   SetRaceTitleCell(doc, table, race, fields, kResultHeadingPlacement, layout.grade_marks());

@@ -21,8 +21,7 @@ namespace ruv {
 // for a G1 race (grade byte '0') and one per corner-order line, the last row
 // left empty; filled with every heading cell. nullptr when the table cannot
 // be made.
-PageTable* AddResultHeading(PageDoc* doc, std::string_view race,
-                            const ResultRaceLayout& layout);
+PageTable* AddResultHeading(PageDoc* doc, std::string_view race, const ResultRaceLayout& layout);
 
 // The corner-order lines present (0 to 9): they end at the first whose order
 // text is blank.

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/race_result/race_result_fields.h"
-#include "viewer/engine/records/record_field.h"
 #include "viewer/engine/pages/race_result/result_runner_table.h"
+#include "viewer/engine/pages/shared/race_heading_fields.h"
+#include "viewer/engine/records/record_field.h"
 
 namespace ruv {
 namespace {

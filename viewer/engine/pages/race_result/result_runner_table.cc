@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/race_result/race_result_fields.h"
-#include "viewer/engine/records/record_field.h"
-#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/pages/race_result/result_runner_table.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {

@@ -1,9 +1,9 @@
 // Time-record rows, one table-driven row setter for all three records.
 #include "viewer/engine/pages/shared/course_record_rows.h"
 
-#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
 #include "viewer/engine/pages/shared/race_heading.h"
+#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
@@ -17,7 +17,7 @@ constexpr size_t kDateWidth = 8, kTimeWidth = 4, kHorseWidth = 30, kWeightWidth 
 const ruv::TextTable& Labels() {
   // By label byte '0'..'2', then the labels of the other two rows.
   static const ruv::TextTable labels{"基準タイム", "レコード", "参考タイム", "ＪＲＡレコード",
-                                        "レースレコード"};
+                                     "レースレコード"};
   return labels;
 }
 enum Label { kStandardTime, kRecord, kReferenceTime, kJraRecord, kRaceRecord };

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/pages/shared/race_conditions.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
+#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 

@@ -9,10 +9,10 @@
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
-#include "viewer/engine/records/record_field.h"
-#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 
 namespace ruv {
 namespace {

@@ -5,10 +5,10 @@
 #include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/pages/statistics/stats_fields.h"
 #include "viewer/engine/pages/statistics/stats_profiles.h"
 #include "viewer/engine/pages/statistics/stats_sheet.h"
+#include "viewer/engine/records/record_text.h"
 
 namespace ruv {
 namespace {

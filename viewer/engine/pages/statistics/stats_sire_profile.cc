@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/records/record_field.h"
-#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/pages/statistics/stats_fields.h"
 #include "viewer/engine/pages/statistics/stats_page.h"
 #include "viewer/engine/pages/statistics/stats_sheet.h"
+#include "viewer/engine/records/code_tables.h"
+#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {
