@@ -1,13 +1,5 @@
-// Vistrok: program entry. The main window grows with the work that follows.
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+// Vistrok: the viewer of RN2 data archives.
+#include "viewer/second/vistrok_profile.h"
+#include "viewer/windows/shell/viewer_app.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Vistrok"));
-  window.setCentralWidget(new QMdiArea);
-  window.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return viewer::RunViewer(argc, argv, viewer::VistrokProfile()); }

@@ -13,8 +13,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -63,7 +66,11 @@ CMainFrame::CMainFrame(CViewerApp& app) : app_(app) {
     m_dwChildStyle |= WS_MAXIMIZE;
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The data windows close as the base class goes; their activations must not
+  // reach this half-destroyed frame (it would switch menus on a dead bar).
+  if (mdiArea_) disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 bool CMainFrame::Create() {
   const ResourceSet& res = app_.Resources();
@@ -104,6 +111,7 @@ void CMainFrame::createActions() {
   add(ID_WINDOW_CLOSEALL, [this] { OnCloseAll(); });
   add(ID_WINDOW_CASCADE, [this] { mdiArea_->cascadeSubWindows(); });
   add(ID_WINDOW_TILE_HORZ, [this] { mdiArea_->tileSubWindows(); });
+  add(ID_WINDOW_ARRANGE, [this] { OnWindowArrange(); });
   add(ID_NEXT_PANE, [this] {
     if (CChildFrame* child = ActiveChild()) child->OnNextPane(false);
   });
@@ -132,9 +140,17 @@ void CMainFrame::createMenus(int menuId) {
   if (!menu || menuId == shownMenuId_) return;
   shownMenuId_ = menuId;
   QMenuBar* bar = menuBar();
+  // clear() only takes the menus off the bar; they and their disabled
+  // placeholders are the bar's children until deleted. Later, because the
+  // switch may come from one of their own commands (File New, Close All).
+  for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   bar->clear();
+  windowListActions_.clear();
   for (const MenuPopup& popup : *menu) {
     QMenu* sub = bar->addMenu(popup.text);
+    if (IsWindowMenu(popup)) {
+      connect(sub, &QMenu::aboutToShow, this, [this, sub] { appendWindowList(sub); });
+    }
     for (const MenuItem& item : popup.items) {
       if (item.command == 0) {
         sub->addSeparator();
@@ -150,6 +166,59 @@ void CMainFrame::createMenus(int menuId) {
       action->setText(item.text);
       sub->addAction(action);
     }
+  }
+}
+
+bool CMainFrame::IsWindowMenu(const MenuPopup& popup) {
+  return std::any_of(popup.items.begin(), popup.items.end(), [](const MenuItem& item) {
+    return item.command == ID_WINDOW_CASCADE || item.command == ID_WINDOW_TILE_HORZ ||
+           item.command == ID_WINDOW_ARRANGE;
+  });
+}
+
+void CMainFrame::appendWindowList(QMenu* menu) {
+  // The list of open windows follows the menu's own items, numbered as the
+  // class library numbers it, the active one checked.
+  for (const QPointer<QAction>& old : windowListActions_) delete old.data();
+  windowListActions_.clear();
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+  if (windows.isEmpty()) return;
+  windowListActions_.push_back(menu->addSeparator());
+  int number = 0;
+  for (QMdiSubWindow* window : windows) {
+    ++number;
+    QAction* entry =
+        menu->addAction((number < 10 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2"))
+                            .arg(number)
+                            .arg(window->windowTitle()));
+    entry->setCheckable(true);
+    entry->setChecked(window == mdiArea_->activeSubWindow());
+    QPointer<QMdiSubWindow> target(window);
+    connect(entry, &QAction::triggered, this, [this, target] {
+      if (target) mdiArea_->setActiveSubWindow(target);
+    });
+    windowListActions_.push_back(entry);
+  }
+}
+
+void CMainFrame::OnWindowArrange() {
+  // Minimised windows in rows along the bottom of the client, left to right,
+  // a new row above when one is full.
+  const int clientWidth = mdiArea_->viewport()->width();
+  int x = 0;
+  int rowBottom = mdiArea_->viewport()->height();
+  int rowHeight = 0;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    if (x > 0 && x + size.width() > clientWidth) {
+      x = 0;
+      rowBottom -= rowHeight;
+      rowHeight = 0;
+    }
+    window->move(x, rowBottom - size.height());
+    x += size.width();
+    rowHeight = std::max(rowHeight, size.height());
   }
 }
 

@@ -17,9 +17,11 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/windows/shell/window_placement.h"
@@ -28,12 +30,14 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 class QToolBar;
 
 namespace viewer {
 
 class CChildFrame;
 class CViewerApp;
+struct MenuPopup;
 
 // Window styles of the data windows, as the Windows build spells them.
 inline constexpr uint32_t WS_MAXIMIZE = 0x01000000;
@@ -75,6 +79,9 @@ class CMainFrame : public QMainWindow {
   void OnFileOpen();
   void OnDropFiles(const QStringList& paths);
   void OnCloseAll();
+  // Window > Arrange Icons: the minimised data windows in rows along the
+  // bottom of the client area.
+  void OnWindowArrange();
 
   // The style for a data window about to be made: m_dwChildStyle with
   // WS_MAXIMIZE set when the active child is maximised, cleared when it is
@@ -108,6 +115,9 @@ class CMainFrame : public QMainWindow {
  private:
   void createActions();
   void createMenus(int menuId);
+  // A popup holding the window commands gets the list of open windows.
+  static bool IsWindowMenu(const MenuPopup& popup);
+  void appendWindowList(QMenu* menu);
   void createToolBars();
   void createStatusBar();
   void readSettings();
@@ -122,6 +132,9 @@ class CMainFrame : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* idleMessage_ = nullptr;
   QHash<int, QAction*> actions_;
+  // The window list's entries in the Window menu, rebuilt each time it opens.
+  // They belong to their menu and go with it when the menus switch.
+  std::vector<QPointer<QAction>> windowListActions_;
   int shownMenuId_ = 0;
   bool startsMaximized_ = false;
 };

@@ -1,4 +1,4 @@
-// The windows tests' main: one QApplication on the offscreen platform for
+// The main of the window tests: one QApplication on the offscreen platform for
 // every test, then GoogleTest.
 #include <gtest/gtest.h>
 

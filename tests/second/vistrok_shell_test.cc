@@ -1,0 +1,206 @@
+// Vistrok's shell: its own settings key, title, menus (the empty window's and
+// the data windows' as well as the frame's), about box and File Open filter,
+// and the menu bar as windows come and go.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "tests/windows/race_window_fixture.h"
+#include "viewer/engine/archive/counted_block.h"
+#include "viewer/second/rn2_data_types.h"
+#include "viewer/second/vistrok_profile.h"
+#include "viewer/windows/frames/child_frame.h"
+#include "viewer/windows/shell/command_ids.h"
+#include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/shell/viewer_app.h"
+#include "viewer/windows/shell/viewer_dialogs.h"
+
+namespace viewer::testing {
+namespace {
+
+class VistrokShellTest : public RaceWindowTest {
+ protected:
+  VistrokShellTest() { profile_ = &VistrokProfile(); }
+
+  QStringList MenuTitles() {
+    QStringList titles;
+    for (QAction* action : Frame().menuBar()->actions()) titles << action->text();
+    return titles;
+  }
+  QMenu* Popup(const QString& title) {
+    for (QAction* action : Frame().menuBar()->actions()) {
+      if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+  }
+  // The popup's items as "text" or "(text)" for a disabled one; separators
+  // as "-".
+  QStringList Items(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) {
+        items << "-";
+      } else {
+        items << (action->isEnabled() ? action->text() : "(" + action->text() + ")");
+      }
+    }
+    return items;
+  }
+  CChildFrame* AddNormalChild(const QString& title) {
+    auto* child = new CChildFrame(Frame());
+    child->setWidget(new QWidget);
+    child->m_strWindowTitle = title;
+    Frame().AddChild(child, kChildStyle);
+    return child;
+  }
+};
+
+TEST_F(VistrokShellTest, SettingsLiveUnderItsOwnKeyApartFromVistrels) {
+  QStandardPaths::setTestModeEnabled(true);
+  const ResourceSet vistrokRes(VistrokProfile().resourceFolders);
+  const ResourceSet vistrelRes(VistrelProfile().resourceFolders);
+  auto vistrok = OpenProgramSettings(VistrokProfile(), vistrokRes, QString());
+  auto vistrel = OpenProgramSettings(VistrelProfile(), vistrelRes, QString());
+  vistrel->WriteString("option", "lastdir", "/rn3");
+  vistrok->WriteString("option", "lastdir", "/rn2");
+  EXPECT_EQ(vistrel->GetString("option", "lastdir"), QStringLiteral("/rn3"));
+  EXPECT_EQ(vistrok->GetString("option", "lastdir"), QStringLiteral("/rn2"));
+  // Software\Brevalink\VISTROK\Vistrok3 on Windows; the same path in the ini.
+  QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Brevalink", "VISTROK");
+  EXPECT_EQ(stored.value("Vistrok3/option/lastdir").toString(), QStringLiteral("/rn2"));
+  QFile::remove(stored.fileName());
+  QFile::remove(
+      QSettings(QSettings::IniFormat, QSettings::UserScope, "vantoro", "Vistrel").fileName());
+  QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(VistrokShellTest, FrameShowsItsTitleMenuAndAboutBox) {
+  Start();
+  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("天翔譜OnLineﾃﾞｰﾀﾋﾞｭﾜｰ3"));
+  EXPECT_EQ(MenuTitles(), (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(Items(Popup("ﾌｧｲﾙ(&F)")),
+            (QStringList{"ファイルを開く...(&O)\tCtrl+O", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+  EXPECT_EQ(Items(Popup("ﾍﾙﾌﾟ(&H)")), (QStringList{"Vistrok3 のﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+
+  QString version;
+  Dialogs().onModal = [&](QDialog& dialog) {
+    version = dialog.findChild<QLabel*>("version")->text();
+  };
+  Frame().Action(ID_APP_ABOUT)->trigger();
+  ASSERT_EQ(Dialogs().modalTitles.size(), 1u);
+  EXPECT_EQ(Dialogs().modalTitles[0], QStringLiteral("天翔譜OnLineﾃﾞｰﾀﾋﾞｭﾜｰ3のﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_EQ(version, QStringLiteral("Vistrok3 Version 1.4.3"));
+}
+
+TEST_F(VistrokShellTest, TheEmptyWindowShowsItsOwnMenuWithUnhandledCommandsDisabled) {
+  Start();
+  Frame().Action(ID_FILE_NEW)->trigger();
+  ProcessEvents();
+  EXPECT_EQ(MenuTitles(),
+            (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(Items(Popup("ﾌｧｲﾙ(&F)")),
+            (QStringList{"新規作成(&N)\tCtrl+N", "(閉じる(&C))", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
+  EXPECT_EQ(Items(Popup("編集(&E)")),
+            (QStringList{"(元に戻す(&U)\tCtrl+Z)", "-", "(切り取り(&T)\tCtrl+X)",
+                         "(ｺﾋﾟｰ(&C)\tCtrl+C)", "(貼り付け(&P)\tCtrl+V)"}));
+  EXPECT_EQ(Items(Popup("ﾍﾙﾌﾟ(&H)")), (QStringList{"Vistrok のﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
+
+  // Closing the last window brings the frame's own menu back.
+  Frame().OnCloseAll();
+  ProcessEvents();
+  EXPECT_EQ(MenuTitles(), (QStringList{"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
+}
+
+TEST_F(VistrokShellTest, SwitchingMenusManyTimesKeepsOnlyTheShownMenus) {
+  Start();
+  for (int i = 0; i < 40; ++i) {
+    CChildFrame* child = Frame().CreateNewChild();
+    ProcessEvents();
+    child->close();
+    ProcessEvents();
+  }
+  Frame().CreateNewChild();
+  ProcessEvents();
+  // The empty window's menu has five popups; nothing of the 80 menus before
+  // it is left behind.
+  EXPECT_EQ(Frame().menuBar()->findChildren<QMenu*>().size(), 5);
+}
+
+TEST_F(VistrokShellTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne) {
+  Start();
+  CChildFrame* first = AddNormalChild("a");
+  CChildFrame* second = AddNormalChild("b");
+  ProcessEvents();
+  QMenu* window = Popup("ｳｨﾝﾄﾞｳ(&W)");
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  EXPECT_EQ(Items(window), (QStringList{"重ねて表示(&C)", "並べて表示(&T)", "ｱｲｺﾝの整列(&A)", "-",
+                                        "&1 a", "&2 b"}));
+  QList<QAction*> actions = window->actions();
+  EXPECT_FALSE(actions[4]->isChecked());
+  EXPECT_TRUE(actions[5]->isChecked());
+  actions[4]->trigger();
+  ProcessEvents();
+  EXPECT_EQ(Frame().MdiClient()->activeSubWindow(), first);
+
+  // Shown again, the list is made afresh: one entry per window, no more.
+  second->close();
+  ProcessEvents();
+  window = Popup("ｳｨﾝﾄﾞｳ(&W)");
+  emit window->aboutToShow();
+  emit window->aboutToShow();
+  EXPECT_EQ(Items(window),
+            (QStringList{"重ねて表示(&C)", "並べて表示(&T)", "ｱｲｺﾝの整列(&A)", "-", "&1 a"}));
+}
+
+TEST_F(VistrokShellTest, ArrangeIconsLinesMinimisedWindowsAlongTheBottom) {
+  Start();
+  Frame().resize(800, 600);
+  CChildFrame* a = AddNormalChild("a");
+  CChildFrame* b = AddNormalChild("b");
+  CChildFrame* open = AddNormalChild("c");
+  a->showMinimized();
+  b->showMinimized();
+  a->move(300, 40);
+  b->move(10, 10);
+  ProcessEvents();
+  Frame().Action(ID_WINDOW_ARRANGE)->trigger();
+  const int bottom = Frame().MdiClient()->viewport()->height();
+  EXPECT_EQ(a->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(b->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(a->x(), 0);
+  EXPECT_EQ(b->x(), a->width());
+  EXPECT_FALSE(open->isMinimized());
+}
+
+TEST_F(VistrokShellTest, FileOpenOffersTheRn2ArchiveNames) {
+  Start();
+  Dialogs().openAnswers = {QString()};
+  Frame().Action(ID_FILE_OPEN)->trigger();
+  ASSERT_EQ(Dialogs().openRequests.size(), 1u);
+  EXPECT_EQ(NameFiltersFromPairs(Dialogs().openRequests[0].filter),
+            (QStringList{"RUVﾌｧｲﾙ (*.lzh)", "騎手ﾌｧｲﾙ (dkis.lzh)", "厩舎ﾌｧｲﾙ (ekyu.lzh)",
+                         "血統図ﾌｧｲﾙ (fket.lzh)", "種牡馬ﾌｧｲﾙ (gsyu.lzh)", "全てのﾌｧｲﾙ (*.*)"}));
+}
+
+TEST_F(VistrokShellTest, AnRn3ArchiveOpensNothingAndKeepsTheLastFolder) {
+  StoredSettings()->WriteString("option", "lastdir", "/old/folder");
+  Start();
+  const size_t bytesBefore = ruv::BlockBytesInUse();
+  OpenMembers("raceday.lzh", RaceDayMembers());
+  ProcessEvents();
+  EXPECT_TRUE(Frame().MdiClient()->subWindowList().isEmpty());
+  EXPECT_TRUE(Dialogs().modalTitles.empty());  // bad data shows no message
+  EXPECT_EQ(StoredSettings()->GetString("option", "lastdir"), QStringLiteral("/old/folder"));
+  EXPECT_EQ(ruv::BlockBytesInUse(), bytesBefore);
+}
+
+}  // namespace
+}  // namespace viewer::testing
