@@ -129,7 +129,8 @@ TEST_F(RaceReopenTest, FindChildByKindActivatesTheOpenWindowOfTheKind) {
 TEST_F(RaceReopenTest, BothRaceWindowsHoldTheirOwnHorsesAndAResultsArchiveLeavesTheCardsAlone) {
   Start();
   const size_t before = ruv::BlockBytesInUse();
-  OpenMembers("day.lzh", RaceDayMembers());
+  OpenMembers("day.lzh", Pick(RaceDayMembers(), {"ruv_den1.rn3", "ruv_den2.rn3", "ruv_sei1.rn3",
+                                                 "ruv_sei2.rn3", "ruv_sei3.rn3", "ruv_uma.rn3"}));
   CDenmaFrame* cards = Window<CDenmaFrame>();
   CRaceFrame* results = Window<CRaceFrame>();
   ASSERT_NE(cards, nullptr);

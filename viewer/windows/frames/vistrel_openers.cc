@@ -5,6 +5,7 @@
 #include "viewer/windows/frames/denma_frame.h"
 #include "viewer/windows/frames/frame_opener.h"
 #include "viewer/windows/frames/race_frame.h"
+#include "viewer/windows/name_windows/name_frames.h"
 
 namespace viewer {
 namespace {
@@ -13,8 +14,14 @@ using namespace ruv::rn3;
 
 // Rows in ascending lead type; roles in the order of the window's blocks.
 constexpr OpenerRow kOpeners[] = {
+    {DATA_KYU, OpenStableFrame, {{{DATA_KYU}}}},
+    {DATA_KIS, OpenJockeyFrame, {{{DATA_KIS}}}},
+    {DATA_SYU, OpenSireFrame, {{{DATA_SYU}}}},
+    {DATA_KET, OpenPedFrame, {{{DATA_KET}}}},
+    {DATA_KET5, OpenPed5Frame, {{{DATA_KET5}}}},
     {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
     {DATA_SEI1, OpenRaceFrame, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
+    {DATA_COM1, OpenCommentFrame, {{{DATA_COM1}}}},
 };
 
 }  // namespace

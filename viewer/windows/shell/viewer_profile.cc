@@ -3,6 +3,7 @@
 
 #include "viewer/engine/archive/format_profile.h"
 #include "viewer/windows/frames/vistrel_openers.h"
+#include "viewer/windows/name_windows/name_frames.h"
 
 namespace viewer {
 
@@ -12,6 +13,7 @@ const ViewerProfile& VistrelProfile() {
       .resourceFolders = {QStringLiteral(":/vistrel"), QStringLiteral(":/viewer")},
       .format = &ruv::Rn3Profile(),
       .openers = VistrelOpeners(),
+      .showHorse = ShowHorseWindow,
   };
   return profile;
 }

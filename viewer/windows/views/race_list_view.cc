@@ -10,6 +10,7 @@
 #include "viewer/windows/frames/race_list_frame.h"
 #include "viewer/windows/shell/dialog_units.h"
 #include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/shell/viewer_app.h"
 
 namespace viewer {
 namespace {
@@ -85,7 +86,9 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
   list->setUpdatesEnabled(true);
   if (horseButton_) {
     m_pHorseBlock = horses;
-    horseButton_->setEnabled(horses != nullptr);
+    // A program without a horse window keeps the button off.
+    const bool canShow = m_pFrame && m_pFrame->MainFrame().App().Profile().showHorse;
+    horseButton_->setEnabled(horses != nullptr && canShow);
   }
   m_bReady = true;
 }

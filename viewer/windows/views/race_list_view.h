@@ -37,7 +37,8 @@ class CRaceListView : public CSelectView {
   // One row per record of `races`, the first one selected, built in one pass
   // without building a page. With a horse button: `horses` (null for none)
   // becomes the block the button sends, and the button is enabled only with
-  // one. The window keeps owning the block.
+  // one, in a program that has a horse window. The window keeps owning the
+  // block.
   void FillList(const ruv::RecordSpan& races, const void* horses = nullptr);
 
   // Null for a window without one.

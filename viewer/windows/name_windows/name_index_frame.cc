@@ -1,0 +1,44 @@
+// CNameIndexFrame: name-index windows.
+#include "viewer/windows/name_windows/name_index_frame.h"
+
+#include <utility>
+
+#include "viewer/windows/name_windows/name_sel_view.h"
+#include "viewer/windows/views/page_view.h"
+
+namespace viewer {
+
+CNameIndexFrame::CNameIndexFrame(CMainFrame& mainFrame, const NameWindowTraits& traits)
+    : CDataFrame(mainFrame, traits.kind), traits_(traits) {}
+
+CNameIndexFrame::~CNameIndexFrame() = default;
+
+CNameSelView* CNameIndexFrame::NameView() const { return static_cast<CNameSelView*>(m_pSelView); }
+
+ruv::MutableRecordSpan CNameIndexFrame::Records() const {
+  return ruv::MutableRecordSpan::OfBlock(m_blocks.records.get(), traits_.recordSize);
+}
+
+void CNameIndexFrame::OnFillList() {
+  SetActiveSelectView();
+  traits_.sort(Records());
+  NameView()->SetData(Records());
+}
+
+int CNameIndexFrame::Update(NameBlocks blocks) {
+  const auto records = ruv::MutableRecordSpan::OfBlock(blocks.records.get(), traits_.recordSize);
+  traits_.sort(records);
+  std::optional<KanaIndex> index = NameView()->BuildKanaIndex(records);
+  if (!index) return 1;
+  // The view moves to the new records before the old block goes.
+  NameBlocks old = std::exchange(m_blocks, std::move(blocks));
+  TakeArchivePath();
+  NameView()->SetIndexedData(Records(), std::move(*index));
+  return 1;
+}
+
+void CNameIndexFrame::ShowRecord(std::string_view record) {
+  ShowBuiltPage([&] { return traits_.buildPage(record); });
+}
+
+}  // namespace viewer
