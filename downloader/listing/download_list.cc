@@ -8,13 +8,12 @@
 #include "downloader/listing/divide.h"
 #include "downloader/listing/listing_values.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/platform/qt_bytes.h"
 
 namespace pelmora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcListing, "pelmora.listing")
-
-std::string_view View(QByteArrayView bytes) { return {bytes.data(), size_t(bytes.size())}; }
 
 QByteArray AsciiLower(QByteArrayView text) {
   QByteArray lower(text.toByteArray());

@@ -4,11 +4,10 @@
 #include <QFile>
 
 #include "common/ascii_case.h"
+#include "downloader/platform/qt_bytes.h"
 
 namespace pelmora {
 namespace {
-
-std::string_view View(QByteArrayView bytes) { return {bytes.data(), size_t(bytes.size())}; }
 
 bool SameName(QByteArrayView a, QByteArrayView b) {
   return ascii::EqualIgnoringCase(View(a), View(b));

@@ -6,11 +6,10 @@
 
 #include "common/cp932.h"
 #include "downloader/listing/divide.h"
+#include "downloader/platform/qt_bytes.h"
 
 namespace pelmora {
 namespace {
-
-std::string_view View(QByteArrayView bytes) { return {bytes.data(), size_t(bytes.size())}; }
 
 // Blanks and control characters (bytes up to 0x20) off both ends.
 QByteArray TrimBlanksAndControls(std::string_view text) {
