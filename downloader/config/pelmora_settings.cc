@@ -1,7 +1,7 @@
 // Reading and writing the downloader's settings, section by section.
 #include "downloader/config/pelmora_settings.h"
 
-#include "common/cp932.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {
@@ -28,12 +28,11 @@ QString ReadEnciphered(const SettingsStore& store, const CredentialCipher& ciphe
   const std::optional<std::string> plain =
       cipher.DecryptText(stored->toStdString(), kSubscriberValues);
   if (!plain) return {};
-  return QString::fromStdU16String(cp932::ToUtf16(*plain));
+  return FromCp932(*plain);
 }
 
 QString Enciphered(const CredentialCipher& cipher, const QString& plain) {
-  const std::string bytes = cp932::FromUtf16(plain.toStdU16String());
-  return QString::fromStdString(cipher.EncryptText(bytes, kSubscriberValues));
+  return QString::fromStdString(cipher.EncryptText(View(ToCp932(plain)), kSubscriberValues));
 }
 
 QString DirKey(int kind) { return QStringLiteral("gDir_") + DataKindCode(kind); }

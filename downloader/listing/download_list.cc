@@ -9,6 +9,7 @@
 #include "downloader/listing/listing_values.h"
 #include "downloader/listing/short_date.h"
 #include "downloader/platform/qt_bytes.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {

@@ -2,6 +2,7 @@
 #include "downloader/listing/file_classes.h"
 
 #include "downloader/listing/listing_values.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string_view>
 
-#include "common/cp932.h"
 #include "downloader/listing/divide.h"
 #include "downloader/platform/qt_bytes.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {
@@ -50,9 +50,5 @@ QByteArray CommaItem(QByteArrayView text, int n) {
 }
 
 int CommaCount(QByteArrayView text) { return TDivide(View(text), ',').Count(); }
-
-QString FromCp932(QByteArrayView bytes) {
-  return QString::fromStdU16String(cp932::ToUtf16(View(bytes)));
-}
 
 }  // namespace pelmora

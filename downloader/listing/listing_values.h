@@ -1,5 +1,5 @@
 // Values of the settings file as the listing reads them: decimal numbers,
-// comma-separated items, CP932 text, and the error that ends a listing when a
+// comma-separated items, and the error that ends a listing when a
 // value that must be a number or a date is not one.
 #pragma once
 
@@ -32,7 +32,5 @@ int32_t ParseDecimal(QByteArrayView text, const QString& what);
 QByteArray CommaItem(QByteArrayView text, int n);
 // The number of comma-separated items; 1 for an empty text.
 int CommaCount(QByteArrayView text);
-
-QString FromCp932(QByteArrayView bytes);
 
 }  // namespace pelmora

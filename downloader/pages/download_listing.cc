@@ -11,6 +11,7 @@
 #include "downloader/listing/listing_values.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {

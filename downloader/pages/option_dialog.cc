@@ -6,12 +6,12 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "common/cp932.h"
 #include "downloader/app/app_info.h"
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/listing/divide.h"
 #include "downloader/listing/short_date.h"
 #include "downloader/pages/start_frame.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace pelmora {
 namespace {
@@ -280,10 +280,10 @@ void TfrmOption::FormCreate() {
   txtUserName->setText(s.gUserName);
   txtPass->setText(s.gPass);
 
-  const TDivide cards(cp932::FromUtf16(s.gBitCash.toStdU16String()), ';');
+  const TDivide cards(View(ToCp932(s.gBitCash)), ';');
   if (cards.Count() == 4) {
     for (int i = 0; i < 4; ++i) {
-      bit[i]->setText(QString::fromStdU16String(cp932::ToUtf16(cards.Items()[i])));
+      bit[i]->setText(FromCp932(cards.Items()[i]));
     }
   }
   for (int kind = 0; kind < kDataKindCount; ++kind) dir[kind]->setText(s.gDir[kind]);

@@ -9,6 +9,7 @@
 #include "common/cp932.h"
 #include "downloader/listing/listing_values.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/platform/qt_cp932.h"
 
 namespace {
 
