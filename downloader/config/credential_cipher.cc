@@ -4,12 +4,12 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <QByteArray>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
-#include "downloader/config/base64.h"
 #include "downloader/config/haval.h"
 
 namespace pelmora {
@@ -62,6 +62,21 @@ void DeriveCallKey(const std::string& key_string, CallKey& call) {
 }
 
 }  // namespace
+
+std::string Base64Encode(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())).toBase64().toStdString();
+}
+
+std::optional<std::string> Base64Decode(std::string_view text) {
+  // Qt's strict mode rejects foreign characters and misplaced padding but
+  // takes text whose padding was left off; stored values always carry it.
+  if (text.size() % 4 != 0) return std::nullopt;
+  const QByteArray::FromBase64Result result =
+      QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), qsizetype(text.size())),
+                                     QByteArray::AbortOnBase64DecodingErrors);
+  if (!result) return std::nullopt;
+  return result.decoded.toStdString();
+}
 
 std::string Aes256Cfb8(const std::array<uint8_t, 32>& key, const std::array<uint8_t, 16>& iv,
                        std::string_view input, bool encrypt) {

@@ -42,6 +42,14 @@ class CredentialCipher {
   KeyIntegers key_integers_;
 };
 
+// Base64 of the stored values, by Qt's codec: the standard alphabet with "="
+// padding. Decoding is strict: the length is a multiple of four, only the
+// alphabet appears, and "=" only as the last one or two characters; anything
+// else (white space included) gives nullopt. The empty text decodes to no
+// bytes. Exposed for tests, as the cipher text is only ever seen in this form.
+std::string Base64Encode(std::string_view bytes);
+std::optional<std::string> Base64Decode(std::string_view text);
+
 // AES-256 in CFB mode with 8-bit feedback over OpenSSL; exposed so it can be
 // checked against the published CFB8 test vectors.
 std::string Aes256Cfb8(const std::array<uint8_t, 32>& key, const std::array<uint8_t, 16>& iv,

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/cp932.h"
-#include "downloader/config/base64.h"
 #include "downloader/config/service_config.h"
 
 namespace {
