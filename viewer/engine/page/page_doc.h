@@ -39,6 +39,13 @@ inline constexpr size_t kPedigreeTextMaxRn2 = 127;  // the same in the RN2 confi
 inline constexpr int kGridMaxRows = 30;
 inline constexpr int kGridMaxCells = 20;  // cells in one grid row
 
+// Cells of tables and pedigree blocks sit kCellInset pixels inside their item
+// and kCellGap pixels apart; the gaps are where the cell frames and the page
+// background show. Layout places cells by these and drawing finds table rows
+// by the same pitch, so both read them from here.
+inline constexpr int32_t kCellInset = 4;
+inline constexpr int32_t kCellGap = 6;
+
 // The item kinds, numbered as the pages have always numbered them.
 enum class PageItemKind : int32_t {
   kText = 0,       // PAGE_ITEM_TEXT
@@ -98,7 +105,7 @@ struct PageTable {
   int32_t cols = 0;
   int32_t rows = 0;
   PageRect rect;
-  int32_t cell_height = 0;           // text height of every cell; rows are cell_height + 6 apart
+  int32_t cell_height = 0;  // text height of every cell; rows are cell_height + kCellGap apart
   std::vector<int32_t> col_chars;    // column widths in characters
   std::vector<PageTableCell> cells;  // rows x cols, row by row
 

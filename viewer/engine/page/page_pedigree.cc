@@ -11,9 +11,6 @@
 namespace ruv {
 namespace {
 
-constexpr int32_t kCellInset = 4;
-constexpr int32_t kCellGap = 6;
-
 // Block size: width = width_per_column * w + width_extra, height =
 // height_per_line * h + height_extra, where (w, h) is the extent of twenty
 // full-width characters.

@@ -11,8 +11,6 @@
 namespace ruv::render {
 namespace {
 
-constexpr int32_t kCellInset = 4;
-constexpr int32_t kCellGap = 6;
 constexpr int32_t kCellBleed = 2;  // fill and frame reach this far beyond the text area
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }

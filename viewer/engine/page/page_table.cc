@@ -6,14 +6,6 @@
 #include "viewer/engine/page/page_layout_internal.h"
 
 namespace ruv {
-namespace {
-
-// Cells sit 4 pixels inside the table and 6 pixels apart; the gaps are where
-// the cell frames and the page background show.
-constexpr int32_t kCellInset = 4;
-constexpr int32_t kCellGap = 6;
-
-}  // namespace
 
 PageTable* NewPageTable(PageDoc* doc, PageFontHandle font, int32_t rows,
                         std::span<const int32_t> col_chars) {
