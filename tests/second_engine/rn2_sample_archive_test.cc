@@ -11,6 +11,7 @@
 #include "support/loaded_sample_archive.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_span.h"
 #include "viewer/second/rn2_data_types.h"
@@ -64,7 +65,7 @@ TEST_P(LoadedRn2Sample, RunnersFollowTheirRaces) {
     for (size_t r = 0; r < races.size(); ++r) {
       const int stated = ruv::FieldToInt(races[r], pair.runners_at, 2);
       int following = 0;
-      while (next < runners.size() && runners[next].substr(0, 20) == races[r].substr(0, 20)) {
+      while (next < runners.size() && ruv::SameRaceKey(runners[next], races[r])) {
         ++next;
         ++following;
       }

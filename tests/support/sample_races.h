@@ -6,16 +6,13 @@
 
 #include <string_view>
 
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_span.h"
 
 namespace ruv::testing_support {
 
-inline constexpr size_t kSampleRaceKeySize = 20;
-
-// True when both records begin with the same race key.
-inline bool SameRaceKey(std::string_view a, std::string_view b) {
-  return a.substr(0, kSampleRaceKeySize) == b.substr(0, kSampleRaceKeySize);
-}
+// Races are found as the programs find them.
+using ruv::SameRaceKey;
 
 // The first race whose byte at `offset` is `value`; fails the test when none is.
 inline std::string_view FirstRaceWith(ruv::RecordSpan races, size_t offset, char value) {

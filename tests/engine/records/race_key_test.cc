@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace ruv {
@@ -34,6 +35,53 @@ TEST(FindRaceRecord, ShortRacesAndEmptyOrShortRecordsMatchNothing) {
   EXPECT_EQ(FindRaceRecord(RecordSpan(bytes, 10), key), kNoRecord);
   // A partial record at the end of the block is not one.
   EXPECT_EQ(FindRaceRecord(RecordSpan(std::string_view(bytes).substr(0, 23), 24), key), kNoRecord);
+}
+
+// `text` with a NUL byte at `at`.
+std::string WithNul(std::string text, size_t at) {
+  text[at] = '\0';
+  return text;
+}
+
+struct KeyCase {
+  const char* name;
+  std::string a, b;
+  bool same;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SameRaceKeys : public testing::TestWithParam<KeyCase> {};
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, SameRaceKeys,
+    testing::Values(
+        KeyCase{"Equal", "05202401010120240106", "05202401010120240106", true},
+        KeyCase{"TailsAfterTheKeyDoNotCount", "05202401010120240106AB", "05202401010120240106",
+                true},
+        KeyCase{"LastByteDiffers", "05202401010120240106", "05202401010120240107", false},
+        // A NUL is a byte like any other: it neither ends the key nor reads as a blank.
+        KeyCase{"NulAgainstBlank", WithNul("0520240101          ", 10), "0520240101          ",
+                false},
+        KeyCase{"EqualUpToANulThenDifferent", WithNul("05202401010120240106", 10),
+                WithNul("05202401010120240107", 10), false},
+        KeyCase{"EqualNuls", WithNul("05202401010120240106", 10),
+                WithNul("05202401010120240106", 10), true},
+        // A record shorter than a key has none, even against its own bytes.
+        KeyCase{"ShortAgainstItself", "0520240101012024010", "0520240101012024010", false},
+        KeyCase{"EmptyRecords", "", "", false}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_P(SameRaceKeys, ComparesTheFirstTwentyBytesAsTheyAre) {
+  EXPECT_EQ(SameRaceKey(GetParam().a, GetParam().b), GetParam().same);
+  EXPECT_EQ(SameRaceKey(GetParam().b, GetParam().a), GetParam().same);
+}
+
+TEST(FindRaceRecord, AKeyEqualOnlyUpToANulIsAnotherRace) {
+  const std::string key = WithNul("05202401010120240106", 10);
+  const std::string bytes = Record(WithNul("05202401019999999999", 10), "A") + "   " +
+                            Record("0520240101          ", "B") + "   " + Record(key, "C") + "   ";
+  const RecordSpan records(bytes, 24);
+  EXPECT_EQ(FindRaceRecord(records, Record(key, "race")), 2u);
 }
 
 }  // namespace

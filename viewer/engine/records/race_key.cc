@@ -3,11 +3,15 @@
 
 namespace ruv {
 
+bool SameRaceKey(std::string_view a, std::string_view b) {
+  return a.size() >= kRaceKeySize && b.size() >= kRaceKeySize &&
+         a.substr(0, kRaceKeySize) == b.substr(0, kRaceKeySize);
+}
+
 size_t FindRaceRecord(const RecordSpan& records, std::string_view race) {
   if (race.size() < kRaceKeySize || records.record_size() < kRaceKeySize) return kNoRecord;
-  const std::string_view key = race.substr(0, kRaceKeySize);
   for (size_t i = 0; i < records.size(); ++i) {
-    if (records[i].substr(0, kRaceKeySize) == key) return i;
+    if (SameRaceKey(records[i], race)) return i;
   }
   return kNoRecord;
 }

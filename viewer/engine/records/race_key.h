@@ -15,6 +15,12 @@ namespace ruv {
 inline constexpr size_t kRaceKeySize = 20;
 inline constexpr size_t kNoRecord = std::string::npos;
 
+// True when both records begin with the same race key. The 20 bytes are
+// compared as they are, a NUL like any other byte, as a race's records are
+// matched across members; a record shorter than a key has none and matches
+// nothing.
+bool SameRaceKey(std::string_view a, std::string_view b);
+
 // The position of the first record of `records` whose first 20 bytes equal
 // those of `race`; kNoRecord when none does or `race` is shorter than a key.
 size_t FindRaceRecord(const RecordSpan& records, std::string_view race);

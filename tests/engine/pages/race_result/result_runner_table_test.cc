@@ -115,6 +115,21 @@ TEST(ResultRunnerOrder, RaceRunnersStopAtTheCountAndTheBlockEnd) {
       ResultRunnersOfRace(ResultRace(3).view(), kResultRaceHeading, Span(strangers)).empty());
 }
 
+TEST(ResultRunnerOrder, ARunnerWhoseKeyDiffersAfterANulIsOfAnotherRace) {
+  // Race and runners carry a NUL in the key; the third runner's key goes on
+  // differently after it, so it is not the race's though the race states three.
+  const std::string nul(1, '\0');
+  RecordBuilder race = ResultRace(3);
+  race.Raw(16, nul);
+  RecordBuilder first = WithFinish(1, "02"), second = WithFinish(2, "01"),
+                stranger = WithFinish(3, "03");
+  first.Raw(16, nul);
+  second.Raw(16, nul);
+  stranger.Raw(16, nul).Raw(17, "9");
+  std::string block = Records({first, second, stranger});
+  EXPECT_EQ(ResultRunnersOfRace(race.view(), kResultRaceHeading, Span(block)).size(), 2u);
+}
+
 TEST(ResultRunnerOrder, ThePartialRecordAtTheBlockEndStaysAsItIs) {
   std::string block = Records({WithFinish(2, "02"), WithFinish(1, "01")}) + "tail";
   AddResultRunnerTable(nullptr,

@@ -10,12 +10,12 @@
 #include "viewer/engine/pages/shared/race_formatters.h"
 #include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/pages/shared/race_heading_text.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_field.h"
 
 namespace ruv {
 namespace {
 
-constexpr size_t kRaceKeySize = 20;
 constexpr size_t kDate = 12, kDateWidth = 8;
 constexpr size_t kIndex = 60, kIndexWidth = 6;
 constexpr std::array<int32_t, 1> kHeadingChars = {34};
@@ -27,10 +27,9 @@ constexpr const char kWideBlank[] = "\x81\x40";
 
 size_t CountRaceEntries(const ruv::RecordSpan& entries) {
   if (entries.empty()) return 0;
-  const std::string_view key = entries[0].substr(0, kRaceKeySize);
   size_t count = 1;
   while (count < kMaxRaceEntries && count < entries.size() &&
-         entries[count].substr(0, kRaceKeySize) == key) {
+         SameRaceKey(entries[count], entries[0])) {
     ++count;
   }
   return count;

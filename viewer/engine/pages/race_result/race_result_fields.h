@@ -15,8 +15,6 @@
 
 namespace ruv {
 
-inline constexpr size_t kRaceKeySize = 20;
-
 struct ResultRaceFields {
   static constexpr size_t kSize = 3200;
   static constexpr size_t kPrize = 288, kPrizeWidth = 9, kPrizeCount = 7;  // yen, places 1..7

@@ -10,6 +10,7 @@
 #include "viewer/engine/pages/race_result/race_result_fields.h"
 #include "viewer/engine/pages/race_result/result_runner_table.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_field.h"
 
 namespace ruv {
@@ -25,10 +26,6 @@ int OrderKey(std::string_view runner) {
   return finish * 100 + FieldToInt(runner, F::kNumber, F::kNumberWidth);
 }
 
-bool SameRace(std::string_view race, std::string_view runner) {
-  return CopyField(race, 0, kRaceKeySize) == CopyField(runner, 0, kRaceKeySize);
-}
-
 }  // namespace
 
 MutableRecordSpan ResultRunnersOfRace(std::string_view race, const RaceHeadingFields& fields,
@@ -36,7 +33,7 @@ MutableRecordSpan ResultRunnersOfRace(std::string_view race, const RaceHeadingFi
   const size_t stated = size_t(std::max(RaceRunnerCount(race, fields), 0));
   const size_t limit = std::min(stated, runners.size());
   size_t count = 0;
-  while (count < limit && SameRace(race, runners[count])) ++count;
+  while (count < limit && SameRaceKey(runners[count], race)) ++count;
   return runners.subspan(0, count);
 }
 
