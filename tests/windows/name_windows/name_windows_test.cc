@@ -237,5 +237,36 @@ TEST_F(NameWindowTest, AnEmptyRowEmptiesTheListAndKeepsThePage) {
   EXPECT_EQ(frame->m_pPageView->Page(), page) << "the page stays";
 }
 
+// A format of its own: the jockey list shows the kana under another heading.
+const NameWindowTraits* KanaJockeyRow(int kind) {
+  static const NameWindowTraits row = [] {
+    NameWindowTraits r = *VistrelNameWindow(FRAME_KIND_JOCKEY);
+    r.nameColumn.heading = "カナ";
+    r.nameOffset = 45;
+    r.nameLength = 48;
+    return r;
+  }();
+  return kind == FRAME_KIND_JOCKEY ? &row : VistrelNameWindow(kind);
+}
+
+TEST_F(NameWindowTest, TheWindowsReadTheProgramsOwnRows) {
+  static const ViewerProfile profile = [] {
+    ViewerProfile p = VistrelProfile();
+    p.nameWindow = KanaJockeyRow;
+    return p;
+  }();
+  profile_ = &profile;
+  Start();
+  const Members members = Pick(RaceDayMembers(), {"ruv_kis.rn3"});
+  OpenMembers("jockeys.lzh", members);
+  auto* frame = Window<CJockeyFrame>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(&frame->Traits(), KanaJockeyRow(FRAME_KIND_JOCKEY));
+  EXPECT_EQ(NameList(frame)->headerItem()->text(0), QStringLiteral("カナ"));
+  EXPECT_EQ(ListedNames(frame), ExpectedRows(frame->Traits(), members.front().bytes)[0]);
+  EXPECT_NE(ListedNames(frame),
+            ExpectedRows(*VistrelNameWindow(FRAME_KIND_JOCKEY), members.front().bytes)[0]);
+}
+
 }  // namespace
 }  // namespace viewer::testing

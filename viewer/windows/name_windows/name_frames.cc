@@ -4,39 +4,34 @@
 #include "viewer/windows/frames/frame_opener.h"
 
 namespace viewer {
-namespace {
 
-const NameWindowTraits& Row(FrameKind kind) { return *VistrelNameWindow(kind); }
+CHorseSelView::CHorseSelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CHorseFrame::CHorseFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CHorseFrame::CreateSelectView() { return new CHorseSelView(Traits()); }
 
-}  // namespace
+CSireSelView::CSireSelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CSireFrame::CSireFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CSireFrame::CreateSelectView() { return new CSireSelView(Traits()); }
 
-CHorseSelView::CHorseSelView() : CNameSelView(Row(FRAME_KIND_HORSE)) {}
-CHorseFrame::CHorseFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CHorseFrame::CreateSelectView() { return new CHorseSelView; }
+CJockeySelView::CJockeySelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CJockeyFrame::CJockeyFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CJockeyFrame::CreateSelectView() { return new CJockeySelView(Traits()); }
 
-CSireSelView::CSireSelView() : CNameSelView(Row(FRAME_KIND_SIRE)) {}
-CSireFrame::CSireFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CSireFrame::CreateSelectView() { return new CSireSelView; }
+CStableSelView::CStableSelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CStableFrame::CStableFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CStableFrame::CreateSelectView() { return new CStableSelView(Traits()); }
 
-CJockeySelView::CJockeySelView() : CNameSelView(Row(FRAME_KIND_JOCKEY)) {}
-CJockeyFrame::CJockeyFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CJockeyFrame::CreateSelectView() { return new CJockeySelView; }
+CCommentSelView::CCommentSelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CCommentFrame::CCommentFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CCommentFrame::CreateSelectView() { return new CCommentSelView(Traits()); }
 
-CStableSelView::CStableSelView() : CNameSelView(Row(FRAME_KIND_STABLE)) {}
-CStableFrame::CStableFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CStableFrame::CreateSelectView() { return new CStableSelView; }
+CPedSelView::CPedSelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CPedFrame::CPedFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CPedFrame::CreateSelectView() { return new CPedSelView(Traits()); }
 
-CCommentSelView::CCommentSelView() : CNameSelView(Row(FRAME_KIND_COMMENT)) {}
-CCommentFrame::CCommentFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CCommentFrame::CreateSelectView() { return new CCommentSelView; }
-
-CPedSelView::CPedSelView() : CNameSelView(Row(FRAME_KIND_PED)) {}
-CPedFrame::CPedFrame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CPedFrame::CreateSelectView() { return new CPedSelView; }
-
-CPed5SelView::CPed5SelView() : CNameSelView(Row(FRAME_KIND_PED5)) {}
-CPed5Frame::CPed5Frame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, Row(kKind)) {}
-CSelectView* CPed5Frame::CreateSelectView() { return new CPed5SelView; }
+CPed5SelView::CPed5SelView(const NameWindowTraits& traits) : CNameSelView(traits) {}
+CPed5Frame::CPed5Frame(CMainFrame& mainFrame) : CNameIndexFrame(mainFrame, kKind) {}
+CSelectView* CPed5Frame::CreateSelectView() { return new CPed5SelView(Traits()); }
 
 namespace {
 

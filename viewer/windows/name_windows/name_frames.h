@@ -1,6 +1,6 @@
 // The seven name-index windows, each a frame class and a select view class
-// of its own over the one pattern (CNameIndexFrame, CNameSelView), with
-// Vistrel's row of the window table; and their openers. The horse window has
+// of its own over the one pattern (CNameIndexFrame, CNameSelView), with the
+// program's row of its kind (ViewerProfile::nameWindow); and their openers. The horse window has
 // no opener of its own: it opens from a race window's horse button, through
 // ShowHorseWindow (WM_SHOWHORSE).
 #pragma once
@@ -16,7 +16,7 @@ class CHorseSelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CHorseSelView();
+  explicit CHorseSelView(const NameWindowTraits& traits);
 };
 
 class CHorseFrame : public CNameIndexFrame {
@@ -36,7 +36,7 @@ class CSireSelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CSireSelView();
+  explicit CSireSelView(const NameWindowTraits& traits);
 };
 
 class CSireFrame : public CNameIndexFrame {
@@ -56,7 +56,7 @@ class CJockeySelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CJockeySelView();
+  explicit CJockeySelView(const NameWindowTraits& traits);
 };
 
 class CJockeyFrame : public CNameIndexFrame {
@@ -76,7 +76,7 @@ class CStableSelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CStableSelView();
+  explicit CStableSelView(const NameWindowTraits& traits);
 };
 
 class CStableFrame : public CNameIndexFrame {
@@ -96,7 +96,7 @@ class CCommentSelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CCommentSelView();
+  explicit CCommentSelView(const NameWindowTraits& traits);
 };
 
 class CCommentFrame : public CNameIndexFrame {
@@ -116,7 +116,7 @@ class CPedSelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CPedSelView();
+  explicit CPedSelView(const NameWindowTraits& traits);
 };
 
 class CPedFrame : public CNameIndexFrame {
@@ -136,7 +136,7 @@ class CPed5SelView : public CNameSelView {
   Q_OBJECT
 
  public:
-  CPed5SelView();
+  explicit CPed5SelView(const NameWindowTraits& traits);
 };
 
 class CPed5Frame : public CNameIndexFrame {

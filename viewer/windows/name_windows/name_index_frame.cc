@@ -4,12 +4,24 @@
 #include <utility>
 
 #include "viewer/windows/name_windows/name_sel_view.h"
+#include "viewer/windows/shell/main_frame.h"
+#include "viewer/windows/shell/viewer_app.h"
 #include "viewer/windows/views/page_view.h"
 
 namespace viewer {
 
-CNameIndexFrame::CNameIndexFrame(CMainFrame& mainFrame, const NameWindowTraits& traits)
-    : CDataFrame(mainFrame, traits.kind), traits_(traits) {}
+namespace {
+
+const NameWindowTraits& RowOf(const CMainFrame& mainFrame, FrameKind kind) {
+  const auto rowOf = mainFrame.App().Profile().nameWindow;
+  const NameWindowTraits* row = rowOf ? rowOf(kind) : nullptr;
+  return row ? *row : *VistrelNameWindow(kind);
+}
+
+}  // namespace
+
+CNameIndexFrame::CNameIndexFrame(CMainFrame& mainFrame, FrameKind kind)
+    : CDataFrame(mainFrame, kind), traits_(RowOf(mainFrame, kind)) {}
 
 CNameIndexFrame::~CNameIndexFrame() = default;
 

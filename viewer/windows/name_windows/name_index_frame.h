@@ -48,7 +48,9 @@ class CNameIndexFrame : public CDataFrame {
   NameBlocks m_blocks;
 
  protected:
-  CNameIndexFrame(CMainFrame& mainFrame, const NameWindowTraits& traits);
+  // The window of `kind` with the program's row of that kind (Vistrel's when
+  // the program gives none).
+  CNameIndexFrame(CMainFrame& mainFrame, FrameKind kind);
 
   // The select view of the kind (CHorseSelView ...).
   CSelectView* CreateSelectView() override = 0;

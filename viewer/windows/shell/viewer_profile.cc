@@ -4,6 +4,7 @@
 #include "viewer/engine/archive/format_profile.h"
 #include "viewer/windows/frames/vistrel_openers.h"
 #include "viewer/windows/name_windows/name_frames.h"
+#include "viewer/windows/name_windows/name_window_table.h"
 
 namespace viewer {
 
@@ -14,6 +15,7 @@ const ViewerProfile& VistrelProfile() {
       .format = &ruv::Rn3Profile(),
       .openers = VistrelOpeners(),
       .showHorse = ShowHorseWindow,
+      .nameWindow = VistrelNameWindow,
   };
   return profile;
 }

@@ -18,6 +18,7 @@
 namespace viewer {
 
 class CMainFrame;
+struct NameWindowTraits;
 
 // A set of member types (DataType codes 1 to 31): the members that may fill
 // one block role of an opener.
@@ -82,6 +83,9 @@ struct ViewerProfile {
   std::span<const OpenerRow> openers;
   // Null while there is no horse window: WM_SHOWHORSE then does nothing.
   ShowHorseFn showHorse = nullptr;
+  // The format's row of each name-index window kind (record size, fields,
+  // page builder); null for a kind the program does not show.
+  const NameWindowTraits* (*nameWindow)(int kind) = nullptr;
 };
 
 // Vistrel, the viewer of RN3 archives.
