@@ -268,5 +268,20 @@ TEST_F(NameWindowTest, TheWindowsReadTheProgramsOwnRows) {
             ExpectedRows(*VistrelNameWindow(FRAME_KIND_JOCKEY), members.front().bytes)[0]);
 }
 
+TEST_F(NameWindowTest, ANameCutToTheColumnsWidthKeepsWholeCharacters) {
+  // 37 bytes of name: 'X' and eighteen katakana. The list shows 30 bytes at
+  // most, and byte 30 is the first half of the fifteenth katakana.
+  std::string record(4002, ' ');
+  const std::string name = "X" + cp932::FromUtf8("アイウエオカキクケコサシスセソタチツ");
+  ASSERT_EQ(name.size(), 37u);
+  record.replace(7, name.size(), name);
+  Start();
+  OpenMembers("ped5.lzh", {{"ruv_ket5.rn3", record}});
+  auto* frame = Window<CPed5Frame>();
+  ASSERT_NE(frame, nullptr);
+  ChooseRow(frame, KANA_BUCKET_OTHER);
+  EXPECT_EQ(ListedNames(frame), std::vector<std::string>{"Xアイウエオカキクケコサシスセ"});
+}
+
 }  // namespace
 }  // namespace viewer::testing
