@@ -13,9 +13,7 @@
 namespace viewer {
 namespace {
 
-// Every name-index template is 100 x 60 dialog units; the combo box is 48
-// wide, its drop-down list 174 high.
-constexpr QSize kTemplateSize(100, 60);
+// The combo box is 48 dialog units wide, its drop-down list 174 high.
 constexpr int kComboWidth = 48;
 constexpr int kComboHeight = 12;
 constexpr int kDropDownHeight = 174;
@@ -23,7 +21,7 @@ constexpr int kDropDownHeight = 174;
 }  // namespace
 
 CNameSelView::CNameSelView(const NameWindowTraits& traits)
-    : CSelectView(kTemplateSize), traits_(traits), combo_(new QComboBox(this)) {
+    : CSelectView(traits.templateSize), traits_(traits), combo_(new QComboBox(this)) {
   setMinimumSize(0, 0);
   combo_->setObjectName(QStringLiteral("combo1016"));
   combo_->setGeometry(
@@ -35,8 +33,10 @@ CNameSelView::CNameSelView(const NameWindowTraits& traits)
   connect(combo_, &QComboBox::currentIndexChanged, this, [this] { OnKanaSelChange(); });
 
   QTreeWidget* list = List();
-  list->setGeometry(DialogUnitsToPixels(
-      QRect(traits.listAt, kTemplateSize - QSize(traits.listAt.x(), traits.listAt.y())), font()));
+  const QSize listSize = traits.listSize.isEmpty()
+                             ? traits.templateSize - QSize(traits.listAt.x(), traits.listAt.y())
+                             : traits.listSize;
+  list->setGeometry(DialogUnitsToPixels(QRect(traits.listAt, listSize), font()));
   QHeaderView* header = list->header();
   header->setMinimumSectionSize(0);
   header->setStretchLastSection(false);
@@ -53,6 +53,17 @@ CNameSelView::CNameSelView(const NameWindowTraits& traits)
 }
 
 CNameSelView::~CNameSelView() = default;
+
+void CNameSelView::OnSize(int cx, int cy) {
+  const int margin = traits_.listMargin;
+  if (margin == 0) {
+    CSelectView::OnSize(cx, cy);
+    return;
+  }
+  QTreeWidget* list = List();
+  const int top = list->y();
+  list->setGeometry(margin, top, std::max(0, cx - 2 * margin), std::max(0, cy - top - margin));
+}
 
 std::optional<KanaIndex> CNameSelView::BuildKanaIndex(const ruv::RecordSpan& records) const {
   return KanaIndex::Build(records, traits_.kanaOffset, allocate_);

@@ -48,6 +48,9 @@ class CNameSelView : public CSelectView {
 
  protected:
   void OnItemChanged(int row) override;
+  // Keeps the row's margin about the list (none: the list fills the view
+  // below its top).
+  void OnSize(int cx, int cy) override;
 
  private:
   const NameWindowTraits& traits_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstddef>
 #include <string_view>
@@ -38,6 +39,13 @@ struct NameWindowTraits {
   // The second column's text of a record; null for none.
   QString (*secondText)(std::string_view record);
   ruv::PageDocPtr (*buildPage)(std::string_view record);
+  // The select view's template, dialog units.
+  QSize templateSize{100, 60};
+  // List 1015's size in dialog units; empty: to the template's edges.
+  QSize listSize;
+  // Pixels kept between the list and the view's left, right and bottom
+  // edges as the view is resized; 0 lets the list fill the view.
+  int listMargin = 0;
 };
 
 // Vistrel's row for `kind`; null for a kind that is no name-index window.
