@@ -1,134 +1,86 @@
-// The horse page's placing counter tables: five columns each, the table's
-// name (or "コース") over the row labels and the four counters (1st, 2nd, 3rd,
-// unplaced) of each row. Every table is described once below; the page
-// lays them out in three rows.
-#include <array>
-#include <initializer_list>
-#include <string>
+// The horse page's placing counter tables (see placing_counter_table.h):
+// eight of them in three page rows, each described once below.
 #include <vector>
 
-#include "common/cp932.h"
-#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/horse/horse_fields.h"
 #include "viewer/engine/pages/horse/horse_page_sections.h"
-#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/pages/shared/placing_counter_table.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 namespace {
 
 using H = HorseFields;
 
-constexpr std::array<int32_t, 5> kColumnChars = {12, 4, 4, 4, 4};
-constexpr int kTextColour = 19, kLabelBackground = 3, kValueBackground = 0;
-
-PageFontHandle CellFont() { return PageFont(1, 0, 0, 1); }
-
-// One row of counters: its label and where its four counters are.
-struct CounterRow {
-  std::string label;
-  size_t offset;
-  size_t width;  // digits of each counter
-};
-
-struct CounterTable {
-  std::string name;  // the heading over the labels
-  std::array<std::string, 4> headings;
-  std::vector<CounterRow> rows;
-  CellAlign label_align = CellAlign::kLeft;
-  int label_background = kLabelBackground;
-  // The going table is measured in the bold font; its cells keep the normal one.
-  PageFontHandle measure_font = CellFont();
-};
-
-const std::array<std::string, 4> kPlaces = {"１着", "２着", "３着", "着外"};
-const std::array<std::string, 4> kStyles = {"逃", "先", "差", "追"};
-constexpr const char* kCourse = "コース";
-
-// Rows whose counters lie `stride` bytes apart from `first` on.
-std::vector<CounterRow> EvenRows(std::initializer_list<const char*> labels, size_t first) {
-  std::vector<CounterRow> rows;
-  for (const char* label : labels) {
-    rows.push_back({label, first + rows.size() * H::kCounterRowStride, H::kCounterWidth});
-  }
-  return rows;
-}
-
-using PageRowTables = std::vector<std::vector<CounterTable>>;
-
-// The texts below are written as UTF-8; the pages show CP932.
-PageRowTables ToCp932(PageRowTables rows) {
-  for (std::vector<CounterTable>& page_row : rows) {
-    for (CounterTable& table : page_row) {
-      table.name = cp932::FromUtf8(table.name);
-      for (std::string& heading : table.headings) heading = cp932::FromUtf8(heading);
-      for (CounterRow& row : table.rows) row.label = cp932::FromUtf8(row.label);
-    }
-  }
-  return rows;
-}
+constexpr int32_t kCounterChars = 4;
+constexpr int kValueBackground = 0;
 
 // clang-format off
-const PageRowTables& PageRows() {
-  static const PageRowTables rows = ToCp932({
-      {{"成績トータル", kPlaces, {{" ", H::kOverall, H::kWideCounterWidth}}, CellAlign::kCentre},
-       {"直線トータル", kPlaces, {{" ", H::kStraight, H::kCounterWidth}}, CellAlign::kCentre},
-       {"連対時脚質", kStyles, {{" ", H::kStyle, H::kCounterWidth}}, CellAlign::kCentre}},
-      {{kCourse, kPlaces,
-        EvenRows({"芝良", "芝稍重", "芝重", "芝不良", "ダ良", "ダ稍重", "ダ重", "ダ不良",
-                  "障良", "障稍重", "障重", "障不良"}, H::kGoing),
-        CellAlign::kLeft, kLabelBackground, PageFont(1, 0, 1, 1)},
-       {kCourse, kPlaces,
-        EvenRows({"芝～1000m", "芝～1200m", "芝～1400m", "芝～1600m", "芝～1800m",
-                  "芝～2000m", "芝～2200m", "芝2200m～"}, H::kTurfDistance)},
-       {kCourse, kPlaces,
-        EvenRows({"ダ～1000m", "ダ～1200m", "ダ～1400m", "ダ～1600m", "ダ～1800m",
-                  "ダ～2000m", "ダ～2200m", "ダ2200m～"}, H::kDirtDistance)}},
-      {{kCourse, kPlaces,
-        {{"芝右", H::kTurfRight, H::kCounterWidth}, {"芝左", H::kTurfLeft, H::kCounterWidth},
-         {"ダート右", H::kDirtRight, H::kCounterWidth}, {"ダート左", H::kDirtLeft, H::kCounterWidth},
-         {"障害トータル", H::kSteeplechase, H::kCounterWidth}}},
-       {" ", kPlaces,
-        {{"地方成績", H::kLocal, H::kWideCounterWidth}, {"交流成績", H::kExchange, H::kCounterWidth}},
-        CellAlign::kLeft, kValueBackground}},
-  });
-  return rows;
-}
+struct Texts {
+  const TextTable overall{"成績トータル", " "};
+  const TextTable straight{"直線トータル", " "};
+  const TextTable style{"連対時脚質", " "};
+  const TextTable going{"コース", "芝良", "芝稍重", "芝重", "芝不良", "ダ良", "ダ稍重", "ダ重",
+                        "ダ不良", "障良", "障稍重", "障重", "障不良"};
+  const TextTable turf_distance{"コース", "芝～1000m", "芝～1200m", "芝～1400m", "芝～1600m",
+                                "芝～1800m", "芝～2000m", "芝～2200m", "芝2200m～"};
+  const TextTable dirt_distance{"コース", "ダ～1000m", "ダ～1200m", "ダ～1400m", "ダ～1600m",
+                                "ダ～1800m", "ダ～2000m", "ダ～2200m", "ダ2200m～"};
+  const TextTable courses{"コース", "芝右", "芝左", "ダート右", "ダート左", "障害トータル"};
+  const TextTable elsewhere{" ", "地方成績", "交流成績"};
+};
 // clang-format on
 
-void SetCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::string_view text,
-             int background, CellAlign align) {
-  SetTableCell(doc, table, CellFont(), PageColour(kTextColour), PageColour(background), col, row,
-               int32_t(align), kBorderFlat, text);
+const Texts& Get() {
+  static const Texts texts;
+  return texts;
 }
 
-void AddCounterTable(PageDoc* doc, const CounterTable& layout, std::string_view horse) {
-  PageTable* table =
-      NewPageTable(doc, layout.measure_font, int32_t(layout.rows.size()) + 1, kColumnChars);
-  SetCell(doc, table, 0, 0, layout.name, kLabelBackground, CellAlign::kCentre);
-  for (size_t i = 0; i < layout.headings.size(); ++i) {
-    SetCell(doc, table, int32_t(i) + 1, 0, layout.headings[i], kLabelBackground,
-            CellAlign::kCentre);
-  }
-  for (size_t r = 0; r < layout.rows.size(); ++r) {
-    const CounterRow& row = layout.rows[r];
-    const int32_t table_row = int32_t(r) + 1;
-    SetCell(doc, table, 0, table_row, row.label, layout.label_background, layout.label_align);
-    for (size_t i = 0; i < H::kCounterCount; ++i) {
-      const int counter = FieldToInt(horse, row.offset + i * row.width, row.width);
-      SetCell(doc, table, int32_t(i) + 1, table_row, std::to_string(counter), kValueBackground,
-              CellAlign::kRight);
-    }
-  }
+// A table of one row of counters whose label is a blank, centred.
+void AddSingleRowTable(PageDoc* doc, std::string_view horse, const TextTable& texts,
+                       CounterRowField field, CounterHeading heading = CounterHeading::kPlacings) {
+  const CounterRowField rows[] = {field};
+  AddPlacingCounterTable(doc, horse, texts, rows, {kCounterChars, heading, CellAlign::kCentre});
 }
 
 }  // namespace
 
 void AddPlacingCounterTables(PageDoc* doc, std::string_view horse) {
-  for (const std::vector<CounterTable>& page_row : PageRows()) {
-    for (const CounterTable& table : page_row) AddCounterTable(doc, table, horse);
-    NewPageRow(doc);
-  }
+  const Texts& t = Get();
+  AddSingleRowTable(doc, horse, t.overall, {H::kOverall, H::kWideCounterWidth});
+  AddSingleRowTable(doc, horse, t.straight, {H::kStraight, H::kCounterWidth});
+  AddSingleRowTable(doc, horse, t.style, {H::kStyle, H::kCounterWidth}, CounterHeading::kStyles);
+  NewPageRow(doc);
+
+  // The going table is measured in the bold font; its cells keep the normal one.
+  CounterTableStyle going_style{kCounterChars};
+  going_style.measure_font = PageFont(1, 0, 1, 1);
+  AddPlacingCounterTable(doc, horse, t.going,
+                         ConsecutiveCounterRows(H::kGoing, H::kGoingRows, H::kCounterWidth),
+                         going_style);
+  AddPlacingCounterTable(
+      doc, horse, t.turf_distance,
+      ConsecutiveCounterRows(H::kTurfDistance, H::kDistanceRows, H::kCounterWidth),
+      {kCounterChars});
+  AddPlacingCounterTable(
+      doc, horse, t.dirt_distance,
+      ConsecutiveCounterRows(H::kDirtDistance, H::kDistanceRows, H::kCounterWidth),
+      {kCounterChars});
+  NewPageRow(doc);
+
+  const CounterRowField courses[] = {{H::kTurfRight, H::kCounterWidth},
+                                     {H::kTurfLeft, H::kCounterWidth},
+                                     {H::kDirtRight, H::kCounterWidth},
+                                     {H::kDirtLeft, H::kCounterWidth},
+                                     {H::kSteeplechase, H::kCounterWidth}};
+  AddPlacingCounterTable(doc, horse, t.courses, courses, {kCounterChars});
+  const CounterRowField elsewhere[] = {{H::kLocal, H::kWideCounterWidth},
+                                       {H::kExchange, H::kCounterWidth}};
+  CounterTableStyle elsewhere_style{kCounterChars};
+  elsewhere_style.label_background = kValueBackground;
+  AddPlacingCounterTable(doc, horse, t.elsewhere, elsewhere, elsewhere_style);
+  NewPageRow(doc);
 }
 
 }  // namespace ruv

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
@@ -14,10 +15,9 @@ namespace {
 
 constexpr int kHeadingText = 19, kLabelBackground = 3, kValueBackground = 0;
 constexpr int kFreeText = 19, kProfileText = 18;
-constexpr size_t kCountersPerRow = 4;
 constexpr size_t kCareerDigits = 5;
 
-constexpr std::array<int32_t, 5> kCounterColumns = {12, 5, 5, 5, 5};
+constexpr int32_t kCounterChars = 5;
 constexpr std::array<int32_t, 5> kMoneyColumns = {14, 12, 12, 12, 12};
 
 // Prize money of a period: flat main, flat added, jumps main, jumps added, in
@@ -32,10 +32,6 @@ PageFontHandle TableFont() { return PageFont(1, 0, 0, 1); }
 PageFontHandle FreeTextFont() { return PageFont(0, 0, 0, 2); }
 
 // clang-format off
-const TextTable& ColumnHeadings() {
-  static const TextTable t{"１着", "２着", "３着", "着外", "逃", "先", "差", "追"};
-  return t;
-}
 const TextTable& PeriodNames() { static const TextTable t{"本年", "昨年"}; return t; }
 const TextTable& Career() { static const TextTable t{"累計通算成績", "平地", "障害"}; return t; }
 
@@ -178,27 +174,9 @@ const StatsSheetLayout& SireSheetLayout() {
 
 PageTable* AddCounterTable(PageDoc* doc, std::string_view record, const TextTable& texts,
                            size_t offset, size_t digits, CounterHeading heading) {
-  const size_t label_count = texts.size() - 1;
-  PageTable* table = NewPageTable(doc, TableFont(), int32_t(1 + label_count), kCounterColumns);
-  SetHeading(doc, table, 0, texts.At(0));
-  const size_t first_heading = heading == CounterHeading::kStyles ? kCountersPerRow : 0;
-  for (size_t c = 0; c < kCountersPerRow; ++c) {
-    SetHeading(doc, table, int32_t(c + 1), ColumnHeadings().At(first_heading + c));
-  }
-  for (size_t r = 0; r < label_count; ++r) {
-    const int32_t row = int32_t(r + 1);
-    const std::string_view label = texts.At(r + 1);
-    if (!label.empty()) {
-      SetTableCell(doc, table, TableFont(), PageColour(kHeadingText), PageColour(kLabelBackground),
-                   0, row, int32_t(CellAlign::kLeft), kBorderFlat, label);
-    }
-    const size_t row_offset = offset + r * kCountersPerRow * digits;
-    for (size_t c = 0; c < kCountersPerRow; ++c) {
-      SetCounter(doc, table, int32_t(c + 1), row,
-                 FieldToInt(record, row_offset + c * digits, digits));
-    }
-  }
-  return table;
+  const std::vector<CounterRowField> rows =
+      ConsecutiveCounterRows(offset, texts.size() - 1, digits);
+  return AddPlacingCounterTable(doc, record, texts, rows, {kCounterChars, heading});
 }
 
 void AddCareerSection(PageDoc* doc, std::string_view record, size_t offset) {

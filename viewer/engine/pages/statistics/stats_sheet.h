@@ -16,12 +16,10 @@
 #include <string_view>
 
 #include "viewer/engine/page/page_doc.h"
+#include "viewer/engine/pages/shared/placing_counter_table.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {
-
-// What the heading row of a counter table shows in columns 1 to 4.
-enum class CounterHeading { kPlacings, kStyles };
 
 // The kinds of table in a period section.
 enum class StatsTableKind {
@@ -56,9 +54,9 @@ const StatsSheetLayout& JockeySheetLayout();
 const StatsSheetLayout& TrainerSheetLayout();
 const StatsSheetLayout& SireSheetLayout();
 
-// A counter table on the current page row: 1 + labels rows, columns of 12, 5,
-// 5, 5 and 5 characters; counters at `offset`, `digits` bytes each, one row
-// of four after another.
+// A counter table (see placing_counter_table.h) on the current page row:
+// counter columns of 5 characters; counters at `offset`, `digits` bytes each,
+// one row of four after another.
 PageTable* AddCounterTable(PageDoc* doc, std::string_view record, const TextTable& texts,
                            size_t offset, size_t digits,
                            CounterHeading heading = CounterHeading::kPlacings);
