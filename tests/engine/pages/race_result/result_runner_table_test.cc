@@ -153,22 +153,6 @@ TEST(ResultRunnerTexts, FinishText) {
   }
 }
 
-struct MarginCase {
-  int lengths;
-  char code;
-  const char* text;
-};
-
-TEST(ResultRunnerTexts, MarginText) {
-  const MarginCase cases[] = {
-      {1, '3', "1 1/2"}, {0, '5', "3/4"}, {2, '4', "2 1/4"}, {0, '0', "ﾊﾅ"},   {5, '0', "ﾊﾅ"},
-      {0, '1', "ｱﾀﾏ"},   {3, '2', "ｸﾋﾞ"}, {9, '7', "大差"},  {0, '8', "同着"}, {2, ' ', "2 "},
-      {0, ' ', ""},      {4, '6', "4 "},  {0, 'x', ""},      {12, '9', "12 "}};
-  for (const MarginCase& c : cases) {
-    EXPECT_EQ(MarginText(c.lengths, c.code), Cp932(c.text)) << c.lengths << " '" << c.code << "'";
-  }
-}
-
 struct CornerCase {
   int position;
   const char* text;

@@ -9,6 +9,7 @@
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
 #include "viewer/engine/records/code_tables.h"
+#include "viewer/engine/records/finish_texts.h"
 #include "viewer/engine/records/kinsoku_line_breaker.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
@@ -39,18 +40,15 @@ constexpr CommentSection kSections[] = {{"■コメント", F::kComment, F::kTex
 constexpr std::array<int32_t, 3> kHeadingColumns = {20, 12, 20};
 constexpr int kTextColour = 19, kFrameColour = 15, kHeadingColour = 18, kHeadingBackground = 0;
 constexpr size_t kLineBytes = 100;
-constexpr int kFirstAccidentCode = 31, kLastAccidentCode = 35;
 
 PageFontHandle Font() { return PageFont(1, 0, 0, 1); }
 
 // clang-format off
 const TextTable& Words() {
-  static const TextTable t{"回", "日", "Ｒ", "頭", "枠", "番", "人気", "着", "　",
-                           "落馬", "失格", "中止", "取消", "除外"};
+  static const TextTable t{"回", "日", "Ｒ", "頭", "枠", "番", "人気", "着", "　"};
   return t;
 }
-enum Word { kMeeting, kDay, kRace, kRunners, kFrame, kNumber, kPopularity, kFinish,
-            kIndent, kFirstAccident };
+enum Word { kMeeting, kDay, kRace, kRunners, kFrame, kNumber, kPopularity, kFinish, kIndent };
 // clang-format on
 
 std::string Word(int word) { return std::string(Words().At(size_t(word))); }
@@ -61,9 +59,7 @@ std::string FullWidth(std::string_view record, size_t offset) {
 
 std::string FinishText(std::string_view record) {
   const int code = FieldToInt(record, F::kResultCode, F::kTwoDigits);
-  if (code >= kFirstAccidentCode && code <= kLastAccidentCode) {
-    return Word(kFirstAccident + (code - kFirstAccidentCode));
-  }
+  if (IsAccidentCode(code)) return std::string(AccidentName(code));
   return std::to_string(FieldToInt(record, F::kFinish, F::kTwoDigits)) + Word(kFinish);
 }
 

@@ -13,6 +13,7 @@
 #include "viewer/engine/pages/horse/past_race_entries.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
 #include "viewer/engine/records/code_tables.h"
+#include "viewer/engine/records/finish_texts.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
@@ -30,10 +31,6 @@ constexpr int32_t kMeetingLinkKind = 4;
 struct Words {
   const TextTable title{"成績"};
   const TextTable meeting{"回", "日", "Ｒ"};
-  // Accident codes 31..35.
-  const TextTable accidents{"落馬", "失格", "中止", "取消", "除外"};
-  // Margin kinds '0'..'8': named margins, and the fractions of lengths.
-  const TextTable margins{"ﾊﾅ", "ｱﾀﾏ", "ｸﾋﾞ", "1/2", "1/4", "3/4", "", "大差", "同着"};
   const TextTable corners{"--", "落", "止"};
   const TextTable paces{"H", "M", "S"};
   const TextTable paths{"最内", "内", "中", "外", "大外"};
@@ -137,8 +134,7 @@ void RenderHorseNumber(PageDoc* doc, PageTable* table, std::string_view entry, i
 
 std::string FinishText(std::string_view entry) {
   const int accident = Number(entry, P::kAccident, P::kAccidentWidth);
-  if (accident >= 31 && accident <= 35)
-    return std::string(Get().accidents.At(size_t(accident - 31)));
+  if (IsAccidentCode(accident)) return std::string(AccidentName(accident));
   const int finish = Number(entry, P::kFinish, P::kFinishWidth);
   const int arrival = Number(entry, P::kArrival, P::kArrivalWidth);
   if (arrival == finish || arrival == 0) return StringPrintf("%2d", finish);
@@ -188,23 +184,12 @@ void RenderTime(PageDoc* doc, PageTable* table, std::string_view entry, int32_t 
           CellAlign::kCentre);
 }
 
-// Named margins for kinds '0', '1', '2', '7', '8'; else the lengths and a
-// fraction ('3' 1/2, '4' 1/4, '5' 3/4).
-std::string MarginText(std::string_view entry) {
-  const char kind = FieldByte(entry, P::kMarginKind);
-  const std::string_view text = ByteText(Get().margins, kind);
-  if (kind == '0' || kind == '1' || kind == '2' || kind == '7' || kind == '8') {
-    return std::string(text);
-  }
-  const std::string_view fraction = kind >= '3' && kind <= '5' ? text : std::string_view();
-  const int lengths = Number(entry, P::kMarginLengths, P::kMarginLengthsWidth);
-  if (lengths > 0) return StringPrintf("%d ", lengths) + std::string(fraction);
-  return std::string(fraction);
-}
-
 void RenderMargin(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row, MarginText(entry), CellAlign::kCentre);
+  SetCell(doc, table, column, row,
+          MarginText(Number(entry, P::kMarginLengths, P::kMarginLengthsWidth),
+                     FieldByte(entry, P::kMarginKind)),
+          CellAlign::kCentre);
 }
 
 std::string CornerText(int position) {

@@ -11,6 +11,7 @@
 #include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
+#include "viewer/engine/records/finish_texts.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"

@@ -37,12 +37,6 @@ void SortResultRunners(MutableRecordSpan runners);
 // position.
 std::string FinishText(int position, int result_code);
 
-// The margin by its code: '0' "ﾊﾅ", '1' "ｱﾀﾏ", '2' "ｸﾋﾞ", '7' "大差", '8'
-// "同着"; otherwise "%d %s" of the lengths and the fraction ('3' "1/2", '4'
-// "1/4", '5' "3/4", any other code none) when the lengths are above 0, else
-// the fraction alone.
-std::string MarginText(int lengths, char code);
-
 // A position at a corner: 0 two blanks; 31 "落" and 32 "止" in red; above
 // 40, "%d" of the position - 40 in red (a runner that lost ground there);
 // else "%d" in the runner colour.
