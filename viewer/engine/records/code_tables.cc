@@ -122,11 +122,6 @@ enum ClassRuleText { kPrizeLimit, kTrainingTrial, kAbilityTrial };
 
 std::string_view ByLowByte(const TextTable& table, int code) { return table.At(code & 0xFF); }
 
-// Rows of a table indexed by a digit byte '0', '1', ...
-std::string_view ByDigit(const TextTable& table, char digit) {
-  return digit >= '0' ? table.At(static_cast<size_t>(digit - '0')) : std::string_view();
-}
-
 // "<number>万下". The number is formatted by hand, not with printf's "%.1f",
 // so that no locale can turn its decimal point into a comma.
 std::string PrizeLimitText(std::string number) {
@@ -163,13 +158,13 @@ std::string RaceClassName(int code) {
 
 std::string_view GradeName(char grade) {
   if (grade == ' ') return {};
-  const std::string_view name = ByDigit(Get().grades, grade);
+  const std::string_view name = Get().grades.AtDigit(grade);
   return name.empty() ? "??" : name;
 }
 
-std::string_view GoingName(char going) { return ByDigit(Get().goings, going); }
-std::string_view WorkoutKindName(char kind) { return ByDigit(Get().workout_kinds, kind); }
-std::string_view WorkoutMarkName(char mark) { return ByDigit(Get().workout_marks, mark); }
+std::string_view GoingName(char going) { return Get().goings.AtDigit(going); }
+std::string_view WorkoutKindName(char kind) { return Get().workout_kinds.AtDigit(kind); }
+std::string_view WorkoutMarkName(char mark) { return Get().workout_marks.AtDigit(mark); }
 
 std::span<const NamedTextTable> AllCodeTables() {
   static const NamedTextTable tables[] = {

@@ -23,8 +23,6 @@ const Tables& Get() {
   return tables;
 }
 
-size_t MarginRow(char code) { return code >= '0' && code <= '9' ? size_t(code - '0') : 99; }
-
 }  // namespace
 
 bool IsAccidentCode(int code) { return code >= kFirstAccident && code <= kLastAccident; }
@@ -40,9 +38,9 @@ std::string_view AccidentMark(int code) {
 }
 
 std::string MarginText(int lengths, char code) {
-  const std::string_view word = Get().margin_words.At(MarginRow(code));
+  const std::string_view word = Get().margin_words.AtDigit(code);
   if (!word.empty()) return std::string(word);
-  const std::string fraction(Get().margin_fractions.At(MarginRow(code)));
+  const std::string fraction(Get().margin_fractions.AtDigit(code));
   if (lengths > 0) return std::to_string(lengths) + " " + fraction;
   return fraction;
 }

@@ -14,6 +14,10 @@ std::string_view TextTable::At(size_t position) const {
   return position < cp932_.size() ? std::string_view(cp932_[position]) : std::string_view();
 }
 
+std::string_view TextTable::AtDigit(char digit) const {
+  return digit >= '0' && digit <= '9' ? At(size_t(digit - '0')) : std::string_view();
+}
+
 std::string_view TextTable::Utf8At(size_t position) const {
   return position < utf8_.size() ? std::string_view(utf8_[position]) : std::string_view();
 }

@@ -24,6 +24,10 @@ class TextTable {
   // stays valid as long as the table.
   std::string_view At(size_t position) const;
 
+  // The row of a digit byte: '0' row 0 up to '9' row 9; empty for any other
+  // byte and past the last row. Code fields of one digit pick their text so.
+  std::string_view AtDigit(char digit) const;
+
   size_t size() const { return cp932_.size(); }
 
   // The row as written in the source.

@@ -46,11 +46,6 @@ int Number(std::string_view entry, size_t offset, size_t width) {
   return FieldToInt(entry, offset, width);
 }
 
-// The text of `byte` in a table of rows for '0', '1', ...; empty for other bytes.
-std::string_view ByteText(const TextTable& table, char byte) {
-  return byte >= '0' ? table.At(size_t(byte - '0')) : std::string_view();
-}
-
 void SetCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
              CellAlign align, int text_colour = kTextColour) {
   SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), PageColour(text_colour));
@@ -210,13 +205,13 @@ void RenderCorner(PageDoc* doc, PageTable* table, std::string_view entry, int32_
 
 void RenderPace(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                 int32_t row) {
-  SetCell(doc, table, column, row, ByteText(Get().paces, FieldByte(entry, P::kPace)),
+  SetCell(doc, table, column, row, Get().paces.AtDigit(FieldByte(entry, P::kPace)),
           CellAlign::kCentre);
 }
 
 void RenderFourthCornerPath(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                             int32_t row) {
-  SetCell(doc, table, column, row, ByteText(Get().paths, FieldByte(entry, P::kFourthCornerPath)),
+  SetCell(doc, table, column, row, Get().paths.AtDigit(FieldByte(entry, P::kFourthCornerPath)),
           CellAlign::kLeft);
 }
 

@@ -50,10 +50,6 @@ const Tables& Get() {
 
 std::string_view WordText(Word word) { return Get().words.At(word); }
 
-std::string_view ByDigit(const TextTable& table, char code) {
-  return code >= '0' && code <= '9' ? table.At(size_t(code - '0')) : std::string_view();
-}
-
 size_t CornerLine(const ResultRaceLayout& layout, size_t k) {
   return layout.corner_line + k * F::kCornerLineSize;
 }
@@ -74,14 +70,14 @@ void AddResultPaceRow(PageDoc* doc, PageTable* table, std::string_view race,
   SetHeadingValue(doc, table, {kPaceRow, 8, 9}, GoingName(FieldByte(race, layout.going)));
   SetHeadingLabel(doc, table, {kPaceRow, 10, 10}, WordText(kWeather));
   SetHeadingValue(doc, table, {kPaceRow, 11, kLastColumn},
-                  ByDigit(Get().weather, FieldByte(race, layout.weather)));
+                  Get().weather.AtDigit(FieldByte(race, layout.weather)));
 }
 
 // The lap prefix and the place of corner-order line k ("逆１周３角").
 std::string CornerLabel(std::string_view race, const ResultRaceLayout& layout, size_t k) {
   const size_t line = CornerLine(layout, k);
   const int place = FieldToInt(race, line + F::kCornerPosition, F::kCornerPositionWidth);
-  return std::string(ByDigit(Get().corner_laps, FieldByte(race, line + F::kCornerLap))) +
+  return std::string(Get().corner_laps.AtDigit(FieldByte(race, line + F::kCornerLap))) +
          std::string(Get().corner_places.At(size_t(place)));
 }
 

@@ -41,11 +41,6 @@ const Tables& Get() {
   return tables;
 }
 
-// The text of a code byte '0'.. in `table`; empty for any other byte.
-std::string_view ByDigit(const TextTable& table, char code) {
-  return code >= '0' && code <= '9' ? table.At(size_t(code - '0')) : std::string_view();
-}
-
 int Number(std::string_view runner, size_t offset, size_t width) {
   return FieldToInt(runner, offset, width);
 }
@@ -165,7 +160,7 @@ void RenderCorner(PageDoc* doc, PageTable* table, std::string_view runner, int32
 void RenderFourthCornerPath(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                             int32_t row) {
   SetWhiteCell(doc, table, column, row,
-               ByDigit(Get().paths, FieldByte(runner, F::kFourthCornerPath)), CellAlign::kLeft);
+               Get().paths.AtDigit(FieldByte(runner, F::kFourthCornerPath)), CellAlign::kLeft);
 }
 
 // w(+12) as stored, w(***) without a change given, w(+-0) for none ("000").
@@ -185,7 +180,7 @@ void RenderBodyWeight(PageDoc* doc, PageTable* table, std::string_view runner, i
 
 void RenderWorkoutTrend(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                         int32_t row) {
-  SetWhiteCell(doc, table, column, row, ByDigit(Get().trends, FieldByte(runner, F::kWorkoutTrend)),
+  SetWhiteCell(doc, table, column, row, Get().trends.AtDigit(FieldByte(runner, F::kWorkoutTrend)),
                CellAlign::kLeft);
 }
 

@@ -59,12 +59,10 @@ std::string MeetingText(std::string_view record, size_t place, size_t meeting, s
          FullWidthNumber(record, race_number, W::kRaceNumber) + WordText(kRaceSuffix);
 }
 
-size_t DigitRow(char c) { return c >= '0' && c <= '9' ? size_t(c - '0') : size_t(-1); }
-
 }  // namespace
 
 std::string_view GradeMarks::Mark(char grade, bool second_table) const {
-  return (second_table ? second_ : first_).At(DigitRow(grade));
+  return (second_table ? second_ : first_).AtDigit(grade);
 }
 
 const GradeMarks& StandardGradeMarks() {
@@ -115,7 +113,7 @@ std::string FormatRaceDate(std::string_view race, const RaceHeadingFields& field
 std::string CourseTypeText(std::string_view codes) {
   std::string text;
   for (size_t i = 0; i < Get().course.size() && i < codes.size(); ++i) {
-    text += Get().course[i].At(DigitRow(codes[i]));
+    text += Get().course[i].AtDigit(codes[i]);
   }
   return text;
 }
