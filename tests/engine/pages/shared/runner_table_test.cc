@@ -11,6 +11,7 @@
 #include "tests/engine/cp932_literal.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {
@@ -99,6 +100,28 @@ TEST_F(RunnerTable, NoRecordsGiveTheHeadingRowAlone) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rows, 1);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(RunnerTable, WhiteAndFrameCellsShareTheRunnerTextColour) {
+  const std::array<int32_t, 3> widths = {2, 2, 2};
+  PageTable* table = NewPageTable(doc.get(), RunnerFont(), 1, widths);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(SetWhiteCell(doc.get(), table, 0, 0, "w", CellAlign::kLeft), 1);
+  EXPECT_EQ(SetWhiteCell(doc.get(), table, 1, 0, "c", CellAlign::kCentre, PageColour(18)), 1);
+  EXPECT_EQ(SetFrameColourCell(doc.get(), table, 3, 2, 0, "3", CellAlign::kRight), 1);
+  const PageTableCell& white = table->Cell(0, 0);
+  EXPECT_EQ(white.background, PageColour(0));
+  EXPECT_EQ(white.text_colour, PageColour(19));
+  EXPECT_EQ(white.text_colour, RunnerTextColour());
+  EXPECT_EQ(white.align, int32_t(CellAlign::kLeft));
+  EXPECT_EQ(white.font, RunnerFont());
+  EXPECT_EQ(table->Cell(0, 1).text_colour, PageColour(18));
+  const PageTableCell& framed = table->Cell(0, 2);
+  EXPECT_EQ(framed.background, FrameColour(3));
+  EXPECT_NE(framed.background, PageColour(0));
+  EXPECT_EQ(framed.text_colour, RunnerTextColour());
+  EXPECT_EQ(framed.align, int32_t(CellAlign::kRight));
+  EXPECT_EQ(framed.border, kBorderFlat);
 }
 
 TEST(RunnerTableWithoutDocument, AddsNothing) {

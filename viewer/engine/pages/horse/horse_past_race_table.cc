@@ -46,14 +46,9 @@ int Number(std::string_view entry, size_t offset, size_t width) {
   return FieldToInt(entry, offset, width);
 }
 
-void SetCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
-             CellAlign align, int text_colour = kTextColour) {
-  SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), PageColour(text_colour));
-}
-
 void RenderDate(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                 int32_t row) {
-  SetCell(
+  SetWhiteCell(
       doc, table, column, row,
       StringPrintf("%d/%2d/%2d", Number(entry, P::kYear, P::kYearWidth),
                    Number(entry, P::kMonth, P::kDateWidth), Number(entry, P::kDate, P::kDateWidth)),
@@ -95,36 +90,36 @@ std::string RaceNameText(std::string_view entry) {
 
 void RenderRaceName(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                     int32_t row) {
-  SetCell(doc, table, column, row, RaceNameText(entry), CellAlign::kLeft);
+  SetWhiteCell(doc, table, column, row, RaceNameText(entry), CellAlign::kLeft);
 }
 
 void RenderGoing(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                  int32_t row) {
-  SetCell(doc, table, column, row, GoingName(FieldByte(entry, P::kGoing)), CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row, GoingName(FieldByte(entry, P::kGoing)), CellAlign::kCentre);
 }
 
 // "%d" of a digit field, right aligned.
 template <size_t kOffset, size_t kWidth>
 void RenderNumber(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row, std::to_string(Number(entry, kOffset, kWidth)),
-          CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row, std::to_string(Number(entry, kOffset, kWidth)),
+               CellAlign::kRight);
 }
 
 void RenderFrame(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                  int32_t row) {
   const char frame = FieldByte(entry, P::kFrame);
-  SetCell(doc, table, column, row,
-          frame >= '0' && frame <= '8' ? std::string(1, frame) : std::string(" "),
-          CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row,
+               frame >= '0' && frame <= '8' ? std::string(1, frame) : std::string(" "),
+               CellAlign::kRight);
 }
 
 void RenderHorseNumber(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                        int32_t row) {
   const int number = Number(entry, P::kNumber, P::kNumberWidth);
-  SetCell(doc, table, column, row,
-          number >= 1 && number <= 29 ? std::to_string(number) : std::string("  "),
-          CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row,
+               number >= 1 && number <= 29 ? std::to_string(number) : std::string("  "),
+               CellAlign::kRight);
 }
 
 std::string FinishText(std::string_view entry) {
@@ -138,27 +133,27 @@ std::string FinishText(std::string_view entry) {
 
 void RenderFinish(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row, FinishText(entry), CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row, FinishText(entry), CellAlign::kRight);
 }
 
 void RenderJockey(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row,
-          JockeyText(FieldByte(entry, P::kJockeyMark),
-                     FieldView(entry, P::kJockey, P::kJockeyWidth), ' '),
-          CellAlign::kCentre, kLinkColour);
+  SetWhiteCell(doc, table, column, row,
+               JockeyText(FieldByte(entry, P::kJockeyMark),
+                          FieldView(entry, P::kJockey, P::kJockeyWidth), ' '),
+               CellAlign::kCentre, PageColour(kLinkColour));
 }
 
 void RenderWeight(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row, std::to_string(Number(entry, P::kWeight, P::kWeightWidth)),
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row, std::to_string(Number(entry, P::kWeight, P::kWeightWidth)),
+               CellAlign::kCentre);
 }
 
 void RenderBlinkers(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                     int32_t row) {
-  SetCell(doc, table, column, row, FieldByte(entry, P::kBlinkers) == '1' ? "B" : " ",
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row, FieldByte(entry, P::kBlinkers) == '1' ? "B" : " ",
+               CellAlign::kCentre);
 }
 
 // "S" steeplechase (or no surface), "D" dirt, "T" turf, then the distance.
@@ -168,23 +163,23 @@ void RenderDistance(PageDoc* doc, PageTable* table, std::string_view entry, int3
   const char kind = FieldByte(entry, P::kSteeplechase) == '1' || surface == ' ' ? 'S'
                     : surface == '0'                                            ? 'D'
                                                                                 : 'T';
-  SetCell(doc, table, column, row,
-          kind + std::to_string(Number(entry, P::kDistance, P::kDistanceWidth)),
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row,
+               kind + std::to_string(Number(entry, P::kDistance, P::kDistanceWidth)),
+               CellAlign::kCentre);
 }
 
 void RenderTime(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                 int32_t row) {
-  SetCell(doc, table, column, row, DisplayField(entry, P::kTime, P::kTimeWidth),
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row, DisplayField(entry, P::kTime, P::kTimeWidth),
+               CellAlign::kCentre);
 }
 
 void RenderMargin(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
-  SetCell(doc, table, column, row,
-          MarginText(Number(entry, P::kMarginLengths, P::kMarginLengthsWidth),
-                     FieldByte(entry, P::kMarginKind)),
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row,
+               MarginText(Number(entry, P::kMarginLengths, P::kMarginLengthsWidth),
+                          FieldByte(entry, P::kMarginKind)),
+               CellAlign::kCentre);
 }
 
 std::string CornerText(int position) {
@@ -199,26 +194,26 @@ template <size_t kCorner>
 void RenderCorner(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                   int32_t row) {
   const size_t offset = P::kCorner + kCorner * P::kCornerWidth;
-  SetCell(doc, table, column, row, CornerText(Number(entry, offset, P::kCornerWidth)),
-          CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row, CornerText(Number(entry, offset, P::kCornerWidth)),
+               CellAlign::kRight);
 }
 
 void RenderPace(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                 int32_t row) {
-  SetCell(doc, table, column, row, Get().paces.AtDigit(FieldByte(entry, P::kPace)),
-          CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row, Get().paces.AtDigit(FieldByte(entry, P::kPace)),
+               CellAlign::kCentre);
 }
 
 void RenderFourthCornerPath(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                             int32_t row) {
-  SetCell(doc, table, column, row, Get().paths.AtDigit(FieldByte(entry, P::kFourthCornerPath)),
-          CellAlign::kLeft);
+  SetWhiteCell(doc, table, column, row, Get().paths.AtDigit(FieldByte(entry, P::kFourthCornerPath)),
+               CellAlign::kLeft);
 }
 
 void RenderOtherHorse(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                       int32_t row) {
-  SetCell(doc, table, column, row, DisplayField(entry, P::kOtherHorse, P::kOtherHorseWidth),
-          CellAlign::kLeft);
+  SetWhiteCell(doc, table, column, row, DisplayField(entry, P::kOtherHorse, P::kOtherHorseWidth),
+               CellAlign::kLeft);
 }
 
 // The change field shows beside the weight unless it says no change.
@@ -229,19 +224,20 @@ void RenderBodyWeight(PageDoc* doc, PageTable* table, std::string_view entry, in
   if (change != "   " && change != "000") {
     text += '(' + std::string(TrimRight(change)) + ')';
   }
-  SetCell(doc, table, column, row, text, CellAlign::kRight);
+  SetWhiteCell(doc, table, column, row, text, CellAlign::kRight);
 }
 
 void RenderSpeedIndex(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                       int32_t row) {
-  SetCell(doc, table, column, row,
-          std::to_string(Number(entry, P::kSpeedIndex, P::kSpeedIndexWidth)), CellAlign::kCentre);
+  SetWhiteCell(doc, table, column, row,
+               std::to_string(Number(entry, P::kSpeedIndex, P::kSpeedIndexWidth)),
+               CellAlign::kCentre);
 }
 
 void RenderWorkout(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                    int32_t row) {
-  SetCell(doc, table, column, row, FormatWorkoutLine(WorkoutEntryAt(entry, P::kWorkout)),
-          CellAlign::kLeft);
+  SetWhiteCell(doc, table, column, row, FormatWorkoutLine(WorkoutEntryAt(entry, P::kWorkout)),
+               CellAlign::kLeft);
 }
 
 // clang-format off

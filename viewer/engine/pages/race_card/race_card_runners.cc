@@ -9,7 +9,6 @@
 #include "viewer/engine/pages/race_card/race_card_columns.h"
 #include "viewer/engine/pages/race_card/race_card_fields.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
-#include "viewer/engine/pages/shared/frame_colours.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
 #include "viewer/engine/pages/shared/runner_table.h"
 #include "viewer/engine/pages/shared/runner_texts.h"
@@ -22,14 +21,7 @@ namespace {
 
 using F = DenmaRunnerFields;
 
-constexpr int kRunnerTextColour = 19, kForecastTextColour = 18, kHeadingTextColour = 19;
-constexpr int kWhite = 0;
-
-// A cell of the white part.
-void SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
-                  std::string_view text, CellAlign align, int text_colour = kRunnerTextColour) {
-  SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), PageColour(text_colour));
-}
+constexpr int kForecastTextColour = 18, kHeadingTextColour = 19;
 
 std::string Number(std::string_view runner, size_t offset, size_t width) {
   return std::to_string(FieldToInt(runner, offset, width));
@@ -47,8 +39,7 @@ void RenderNumberInFrame(PageDoc* doc, PageTable* table, std::string_view runner
 
 void SetFrameCell(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                   int32_t row, std::string_view text, CellAlign align) {
-  const ColourRef frame_colour = FrameColour(FieldToInt(runner, F::kFrame, 1));
-  SetRunnerCell(doc, table, column, row, text, align, frame_colour, PageColour(kRunnerTextColour));
+  SetFrameColourCell(doc, table, FieldToInt(runner, F::kFrame, 1), column, row, text, align);
 }
 
 void RenderFrame(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
@@ -117,7 +108,7 @@ template <size_t kOffset>
 void RenderForecastMark(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                         int32_t row) {
   SetWhiteCell(doc, table, column, row, ForecastMarkText(FieldByte(runner, kOffset)),
-               CellAlign::kCentre, kForecastTextColour);
+               CellAlign::kCentre, PageColour(kForecastTextColour));
 }
 
 void RenderSpeedIndexes(PageDoc* doc, PageTable* table, std::string_view runner,

@@ -21,8 +21,7 @@ namespace {
 
 using F = ResultRunnerFields;
 
-constexpr int kRunnerTextColour = 19, kJockeyTextColour = 18, kHeadingTextColour = 18;
-constexpr int kWhite = 0;
+constexpr int kJockeyTextColour = 18, kHeadingTextColour = 18;
 constexpr int kRedFrame = 3;  // the frame colour of frame 3, used as a text colour
 
 // clang-format off
@@ -45,20 +44,10 @@ int Number(std::string_view runner, size_t offset, size_t width) {
   return FieldToInt(runner, offset, width);
 }
 
+// The runner's cells on its frame colour.
 void SetFrameCell(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,
                   int32_t row, std::string_view text, CellAlign align) {
-  SetRunnerCell(doc, table, column, row, text, align, FrameColour(Number(runner, F::kFrame, 1)),
-                PageColour(kRunnerTextColour));
-}
-
-void SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
-                  std::string_view text, CellAlign align, ColourRef text_colour) {
-  SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), text_colour);
-}
-
-void SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
-                  std::string_view text, CellAlign align) {
-  SetWhiteCell(doc, table, column, row, text, align, PageColour(kRunnerTextColour));
+  SetFrameColourCell(doc, table, Number(runner, F::kFrame, 1), column, row, text, align);
 }
 
 // The forecast marks under "本" and "出".
@@ -154,7 +143,7 @@ void RenderCorner(PageDoc* doc, PageTable* table, std::string_view runner, int32
   const CornerPosition position =
       CornerPositionText(Number(runner, F::kCorner + kCorner * F::kCornerWidth, F::kCornerWidth));
   SetWhiteCell(doc, table, column, row, position.text, CellAlign::kRight,
-               position.red ? FrameColour(kRedFrame) : PageColour(kRunnerTextColour));
+               position.red ? FrameColour(kRedFrame) : RunnerTextColour());
 }
 
 void RenderFourthCornerPath(PageDoc* doc, PageTable* table, std::string_view runner, int32_t column,

@@ -6,11 +6,12 @@
 #include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {
 
-constexpr int kHeadingBackground = 3;
+constexpr int kHeadingBackground = 3, kRunnerText = 19, kWhite = 0;
 
 }  // namespace
 
@@ -61,6 +62,19 @@ int SetRunnerCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
                   ColourRef text_colour) {
   return SetTableCell(doc, table, RunnerFont(), text_colour, background, column, row,
                       int32_t(align), kBorderFlat, text);
+}
+
+ColourRef RunnerTextColour() { return PageColour(kRunnerText); }
+
+int SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
+                 CellAlign align, ColourRef text_colour) {
+  return SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), text_colour);
+}
+
+int SetFrameColourCell(PageDoc* doc, PageTable* table, int frame, int32_t column, int32_t row,
+                       std::string_view text, CellAlign align) {
+  return SetRunnerCell(doc, table, column, row, text, align, FrameColour(frame),
+                       RunnerTextColour());
 }
 
 }  // namespace ruv

@@ -68,4 +68,16 @@ int SetRunnerCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
                   std::string_view text, CellAlign align, ColourRef background,
                   ColourRef text_colour);
 
+// The text colour of runner cells unless a column gives its own.
+ColourRef RunnerTextColour();
+
+// A runner cell on white.
+int SetWhiteCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
+                 CellAlign align, ColourRef text_colour = RunnerTextColour());
+
+// A runner cell on the colour of frame `frame` (see frame_colours.h), in the
+// runner text colour: the first cells of a runner's row.
+int SetFrameColourCell(PageDoc* doc, PageTable* table, int frame, int32_t column, int32_t row,
+                       std::string_view text, CellAlign align);
+
 }  // namespace ruv

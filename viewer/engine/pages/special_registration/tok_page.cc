@@ -23,22 +23,17 @@ using F = DenmaRunnerFields;
 
 constexpr std::array<int32_t, 2> kHeadingChars = {18, 66};
 constexpr int32_t kHeadingRows = 2;
-constexpr int kLabelTextColour = 18, kNumberTextColour = 19, kWhite = 0;
-
-void SetCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
-             CellAlign align, int text_colour) {
-  SetRunnerCell(doc, table, column, row, text, align, PageColour(kWhite), PageColour(text_colour));
-}
+constexpr int kLabelTextColour = 18, kNumberTextColour = 19;
 
 // Names are left aligned in colour 18, numbers and codes centred in 19.
 void SetTextCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
                  std::string_view text) {
-  SetCell(doc, table, column, row, text, CellAlign::kLeft, kLabelTextColour);
+  SetWhiteCell(doc, table, column, row, text, CellAlign::kLeft, PageColour(kLabelTextColour));
 }
 
 void SetCodeCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
                  std::string_view text) {
-  SetCell(doc, table, column, row, text, CellAlign::kCentre, kNumberTextColour);
+  SetWhiteCell(doc, table, column, row, text, CellAlign::kCentre, PageColour(kNumberTextColour));
 }
 
 // The horses are numbered by their place in the table, whatever the record holds.
