@@ -143,5 +143,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FullWidthDigit,
                                          TextCase{"negative_unchanged", "-3", "-3"}),
                          [](const auto& info) { return info.param.name; });
 
+struct TenthsCase {
+  int64_t tenths;
+  const char* text;
+};
+
+TEST(FormatTenths, OneDecimalWhateverTheSize) {
+  const TenthsCase cases[] = {{0, "0.0"},
+                              {5, "0.5"},
+                              {10, "1.0"},
+                              {1234, "123.4"},
+                              {1000, "100.0"},
+                              {-5, "-0.5"},
+                              {-15, "-1.5"},
+                              {1234567890, "123456789.0"},
+                              {INT64_MAX, "922337203685477580.7"},
+                              {INT64_MIN, "-922337203685477580.8"}};
+  for (const TenthsCase& c : cases) EXPECT_EQ(FormatTenths(c.tenths), c.text) << c.tenths;
+}
+
 }  // namespace
 }  // namespace ruv

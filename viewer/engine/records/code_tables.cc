@@ -2,6 +2,8 @@
 // position; a row written "" has no text.
 #include "viewer/engine/records/code_tables.h"
 
+#include "viewer/engine/records/record_field.h"
+
 namespace ruv {
 namespace {
 
@@ -148,8 +150,7 @@ std::string RaceClassName(int code) {
   if (code == 93) return std::string(Get().class_rule_texts.At(kTrainingTrial));
   if (code == 94) return std::string(Get().class_rule_texts.At(kAbilityTrial));
   if (code > 1000) return PrizeLimitText(std::to_string(code / 10));
-  if (code > 100)
-    return PrizeLimitText(std::to_string(code / 10) + '.' + std::to_string(code % 10));
+  if (code > 100) return PrizeLimitText(FormatTenths(code));
   // Codes past the ends of the two tables (45..92, 95..100, below -60) have no text.
   const std::string_view text = code < 0 ? Get().local_classes.At(0u - static_cast<unsigned>(code))
                                          : Get().central_classes.At(static_cast<size_t>(code));

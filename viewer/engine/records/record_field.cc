@@ -88,4 +88,12 @@ std::string ToFullWidthDigit(std::string_view number_text) {
   return {'\x82', static_cast<char>(0x4F + value)};
 }
 
+std::string FormatTenths(int64_t tenths) {
+  // Unsigned, so that the magnitude of the lowest value has a form too.
+  const uint64_t magnitude =
+      tenths < 0 ? 0 - static_cast<uint64_t>(tenths) : static_cast<uint64_t>(tenths);
+  return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + '.' +
+         std::to_string(magnitude % 10);
+}
+
 }  // namespace ruv

@@ -59,4 +59,9 @@ int FieldToSignedInt(std::string_view record, size_t offset, size_t length);
 // text gives "０"); otherwise a copy of `number_text` (so "11" stays "11").
 std::string ToFullWidthDigit(std::string_view number_text);
 
+// A value in tenths with one decimal, "%.1f" of value / 10 written by hand so
+// that no locale can turn the point into a comma: 1234 gives "123.4", 5
+// "0.5", -15 "-1.5".
+std::string FormatTenths(int64_t tenths);
+
 }  // namespace ruv

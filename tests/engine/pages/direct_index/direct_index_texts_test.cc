@@ -38,8 +38,6 @@ TEST(DirectIndexTexts, RatesInTenths) {
       {"*    ", "☆"},     {"*1234", "☆"},   {" 1234", "123.4"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReturnRateText(c.field), Cp932(c.text)) << c.field;
-  EXPECT_EQ(FormatRate(0), "0.0");
-  EXPECT_EQ(FormatRate(1000), "100.0");
 }
 
 TEST(DirectIndexTexts, PastRunCells) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/cp932_literal.h"
+#include "viewer/engine/records/record_field.h"
 
 namespace ruv {
 namespace {

@@ -62,8 +62,9 @@ void RenderIndex(PageDoc* doc, PageTable* table, std::string_view entry, int32_t
 
 void RenderPlaceRate(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                      int32_t row) {
-  SetCell(doc, table, column, row, FormatRate(FieldToInt(entry, F::kPlaceRate, F::kPlaceRateWidth)),
-          CellAlign::kRight, PageColour(kWhite));
+  SetCell(doc, table, column, row,
+          FormatTenths(FieldToInt(entry, F::kPlaceRate, F::kPlaceRateWidth)), CellAlign::kRight,
+          PageColour(kWhite));
 }
 
 void RenderReturnRate(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,

@@ -34,18 +34,14 @@ int DecodeIndex(int stored) {
 std::string FormatIndex(int stored) {
   const int value = DecodeIndex(stored);
   const char* sign = value < 0 ? "-" : value > 0 ? "+" : " ";
-  return sign + std::to_string(std::abs(value / 10)) + "." + std::to_string(std::abs(value % 10));
+  return sign + FormatTenths(std::abs(value));
 }
 
 std::string IndexCellText(int stored) { return stored == 0 ? " " : FormatIndex(stored); }
 
-std::string FormatRate(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 std::string ReturnRateText(std::string_view field) {
   if (ruv::FieldByte(field, 0) == '*') return WordText(kNotGiven);
-  return FormatRate(ruv::FieldToInt(field));
+  return FormatTenths(ruv::FieldToInt(field));
 }
 
 std::string PastRunText(int stored_index, int bracket) {

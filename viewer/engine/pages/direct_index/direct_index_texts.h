@@ -20,11 +20,8 @@ std::string FormatIndex(int stored);
 // The runner's own index: a blank for no index, else FormatIndex.
 std::string IndexCellText(int stored);
 
-// A rate in tenths with one decimal: 1234 gives "123.4", 5 "0.5".
-std::string FormatRate(int tenths);
-
 // The return rate field (5 digits): "☆" when its first byte is '*' (not
-// given), else FormatRate of its value.
+// given), else FormatTenths of its value.
 std::string ReturnRateText(std::string_view field);
 
 // A past run's cell: "----" for no index, else FormatIndex followed by four

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {
@@ -33,7 +34,7 @@ std::string OddsCellText(std::string_view cell) {
   if (!cell.empty() && cell.front() == kNotShown) return std::string(Marks().At(0));
   const int64_t tenths = CellValue(cell);
   if (tenths == 0) return {};
-  return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+  return FormatTenths(tenths);
 }
 
 std::string OddsRangeText(std::string_view low, std::string_view high) {

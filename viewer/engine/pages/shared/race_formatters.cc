@@ -44,10 +44,6 @@ std::string FormatYmd(std::string_view field) {
          ruv::ToFullWidthDigit(ruv::StoredField(field, 6, 2)) + std::string(Words().At(kDay));
 }
 
-std::string FormatTenths(int tenths) {
-  return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
-}
-
 std::string FormatTenthsWidth4(int tenths) {
   std::string text = FormatTenths(tenths);
   if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');

@@ -21,10 +21,8 @@ std::string FormatRaceTime(std::string_view field);
 // "2024年３月９日").
 std::string FormatYmd(std::string_view field);
 
-// A value in tenths as "%.1f" of value / 10 ("1234" gives "123.4").
-std::string FormatTenths(int tenths);
-
-// The same as "%4.1f": blanks in front up to four bytes ("98" gives " 9.8").
+// A value in tenths as "%4.1f" of value / 10: FormatTenths (record_field.h)
+// with blanks in front up to four bytes ("98" gives " 9.8").
 std::string FormatTenthsWidth4(int tenths);
 
 // A weight carried, in tenths of a kilogram, as the record rows show it:
