@@ -85,6 +85,17 @@ TEST(PageColours, TableValues) {
   EXPECT_EQ(PageColour(-1), 0u);
 }
 
+TEST(PageColours, NamesPickTheirIndices) {
+  EXPECT_EQ(PageColour(PageColourName::kWhite), 0xFFFFFFu);
+  EXPECT_EQ(PageColour(PageColourName::kGrey), 0x808080u);
+  EXPECT_EQ(PageColour(PageColourName::kPaper), 0xF6F6F6u);
+  EXPECT_EQ(PageColour(PageColourName::kSilver), 0xC0C0C0u);
+  EXPECT_EQ(PageColour(PageColourName::kNearBlack), 0x0A0A0Au);
+  EXPECT_EQ(PageColour(PageColourName::kNearBlack), PageColour(15));
+  EXPECT_EQ(PageColour(PageColourName::kDarkGrey), 0x2A2A2Au);
+  EXPECT_EQ(PageColour(PageColourName::kBlack), PageColour(19));
+}
+
 TEST(PageColours, ColourRefKeepsRedInTheLowByte) {
   constexpr ColourRef orange = 0x4CBDFF;  // as the frame colours are written
   EXPECT_EQ(RedOf(orange), 0xFF);

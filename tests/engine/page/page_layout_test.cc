@@ -22,6 +22,16 @@ PageDocPtr NewPage() { return NewPageDoc(PageColour(2), PageColour(3), PageColou
 
 std::string Sjis(const char* utf8) { return cp932::FromUtf8(utf8); }
 
+TEST(PageLayout, StandardDocumentHasThePageColours) {
+  const PageDocPtr doc = NewStandardPageDoc();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->background, 0xF6F6F6u);
+  EXPECT_EQ(doc->light, 0xC0C0C0u);
+  EXPECT_EQ(doc->dark, 0xF6F6F6u);
+  EXPECT_EQ(doc->margin, kPageMargin);
+  EXPECT_TRUE(doc->rows.empty());
+}
+
 TEST(PageLayout, FirstRowStartsTwoPixelsDown) {
   auto doc = NewPage();
   EXPECT_EQ(PageDocWidth(doc.get()), 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/cp932.h"
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout_internal.h"
 #include "viewer/engine/page/text_measurer.h"
 #include "viewer/engine/records/fixed_width_text.h"
@@ -45,6 +46,11 @@ PageDocPtr NewPageDoc(ColourRef background, ColourRef light, ColourRef dark) {
   doc->dark = dark;
   doc->margin = kPageMargin;
   return doc;
+}
+
+PageDocPtr NewStandardPageDoc() {
+  return NewPageDoc(PageColour(PageColourName::kPaper), PageColour(PageColourName::kSilver),
+                    PageColour(PageColourName::kPaper));
 }
 
 PageDoc* SetPageDocBackground(PageDoc* doc, ColourRef colour) {

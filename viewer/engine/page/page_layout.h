@@ -2,7 +2,7 @@
 // each laying out what it adds at once (nothing is laid out again later).
 //
 // Calling order of a page:
-//   auto doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+//   auto doc = NewStandardPageDoc();
 //   NewPageRow(doc.get());            // before the first item
 //   AddPageText(doc.get(), ...);      // items, left to right
 //   NewPageRow(doc.get());            // starts each further row
@@ -44,6 +44,10 @@ namespace ruv {
 
 // A new empty document: the given colours, margin 8, no rows yet.
 PageDocPtr NewPageDoc(ColourRef background, ColourRef light, ColourRef dark);
+
+// A new empty document in the colours of every page: paper background and
+// dark shade, silver light shade.
+PageDocPtr NewStandardPageDoc();
 
 // Sets the page background; returns `doc` (nothing happens for nullptr).
 PageDoc* SetPageDocBackground(PageDoc* doc, ColourRef colour);

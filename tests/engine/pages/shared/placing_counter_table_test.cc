@@ -66,7 +66,7 @@ TEST_F(PlacingCounterTable, StyleChoosesHeadingsLabelsAndMeasureFont) {
   static const TextTable texts{"脚質", ""};
   const ExactBuffer record("01020304");
   const CounterRowField rows[] = {{0, 2}};
-  CounterTableStyle style{5, CounterHeading::kStyles, CellAlign::kCentre, 0};
+  CounterTableStyle style{5, CounterHeading::kStyles, CellAlign::kCentre, PageColourName::kWhite};
   style.measure_font = PageFont(1, 0, 1, 1);
   PageTable* table = AddPlacingCounterTable(doc.get(), record.view(), texts, rows, style);
   ASSERT_NE(table, nullptr);

@@ -38,7 +38,10 @@ constexpr CommentSection kSections[] = {{"■コメント", F::kComment, F::kTex
                                         {"■談話", F::kTalk, F::kTextWidth}};
 
 constexpr std::array<int32_t, 3> kHeadingColumns = {20, 12, 20};
-constexpr int kTextColour = 19, kFrameColour = 15, kHeadingColour = 18, kHeadingBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kBlack,
+                         kFrameColour = PageColourName::kNearBlack,
+                         kHeadingColour = PageColourName::kDarkGrey,
+                         kHeadingBackground = PageColourName::kWhite;
 constexpr size_t kLineBytes = 100;
 
 PageFontHandle Font() { return PageFont(1, 0, 0, 1); }
@@ -126,7 +129,7 @@ void AddCommentSection(PageDoc* doc, std::string_view record, const CommentSecti
 
 PageDocPtr BuildCommentPage(std::string_view record, std::span<const CommentSection> sections) {
   if (record.empty()) return nullptr;
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   AddHeading(doc.get(), record);

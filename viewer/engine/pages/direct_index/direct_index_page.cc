@@ -57,7 +57,7 @@ int AddIndexHeading(PageDoc* doc, PageTable* table, std::string_view first_entry
 PageDocPtr BuildIndexPage(const ruv::RecordSpan& entries, IndexRowOrder order) {
   if (entries.empty()) return nullptr;
   const std::vector<IndexRow> rows = IndexRows(entries, order);
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   PageTable* heading = NewPageTable(doc.get(), HeadingFont(), 1, kHeadingChars);

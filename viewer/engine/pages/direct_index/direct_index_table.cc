@@ -33,7 +33,7 @@ struct DciEntryFields {
 };
 using F = DciEntryFields;
 
-constexpr int kTextColour = 19, kWhite = 0;
+constexpr PageColourName kTextColour = PageColourName::kBlack, kWhite = PageColourName::kWhite;
 
 void SetCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row, std::string_view text,
              CellAlign align, ColourRef background) {

@@ -2,6 +2,7 @@
 // eight of them in three page rows, each described once below.
 #include <vector>
 
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/horse/horse_fields.h"
 #include "viewer/engine/pages/horse/horse_page_sections.h"
@@ -14,7 +15,7 @@ namespace {
 using H = HorseFields;
 
 constexpr int32_t kCounterChars = 4;
-constexpr int kValueBackground = 0;
+constexpr PageColourName kValueBackground = PageColourName::kWhite;
 
 // clang-format off
 struct Texts {

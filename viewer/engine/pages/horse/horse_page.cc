@@ -12,7 +12,7 @@
 namespace ruv {
 namespace {
 
-constexpr int kFooterColour = 19;
+constexpr PageColourName kFooterColour = PageColourName::kBlack;
 
 const TextTable& FooterWords() {
   static const TextTable words{"Last Update："};
@@ -29,7 +29,7 @@ void AddFooterText(PageDoc* doc, std::string_view text) {
 PageDocPtr BuildHorsePage(std::string_view horse) {
   using H = HorseFields;
   if (horse.empty()) return nullptr;
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   PageDoc* page = doc.get();
   NewPageRow(page);

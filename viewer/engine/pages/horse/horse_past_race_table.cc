@@ -24,7 +24,9 @@ namespace {
 
 using P = PastRaceFields;
 
-constexpr int kTextColour = 19, kLinkColour = 18, kHeadingColour = 19, kWhite = 0;
+constexpr PageColourName kTextColour = PageColourName::kBlack,
+                         kLinkColour = PageColourName::kDarkGrey,
+                         kHeadingColour = PageColourName::kBlack, kWhite = PageColourName::kWhite;
 constexpr int32_t kMeetingLinkKind = 4;
 
 // clang-format off

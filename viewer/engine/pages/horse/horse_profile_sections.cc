@@ -20,7 +20,10 @@ namespace {
 
 using H = HorseFields;
 
-constexpr int kTextColour = 18, kNoteColour = 19, kLabelBackground = 3, kValueBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey,
+                         kNoteColour = PageColourName::kBlack,
+                         kLabelBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
 
 PageFontHandle TableFont() { return PageFont(1, 0, 0, 1); }
 PageFontHandle TitleFont() { return PageFont(1, 0, 0, 2); }
@@ -58,7 +61,8 @@ int Number(std::string_view horse, size_t offset, size_t width) {
 }
 
 void SetCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::string_view text,
-             int background, PageFontHandle font = nullptr, CellAlign align = CellAlign::kLeft) {
+             PageColourName background, PageFontHandle font = nullptr,
+             CellAlign align = CellAlign::kLeft) {
   SetTableCell(doc, table, font != nullptr ? font : TableFont(), PageColour(kTextColour),
                PageColour(background), col, row, int32_t(align), kBorderFlat, text);
 }

@@ -27,7 +27,7 @@ PageDocPtr BuildOddsPage(OddsMode /*mode*/, std::string_view odds, std::string_v
   OddsMatrices& matrices = PageOddsMatrices();
   UnpackAllOdds(matrices, odds, odds2, odds3);
 
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   if (AddOddsHeading(doc.get(), odds, kOddsRaceHeading, StandardGradeMarks()) == nullptr) {

@@ -11,8 +11,8 @@
 namespace ruv {
 namespace {
 
-constexpr int kTextColour = 18;
-constexpr int kValueBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey;
+constexpr PageColourName kValueBackground = PageColourName::kWhite;
 
 // clang-format off
 const ruv::TextTable& Words() {

@@ -20,7 +20,9 @@ namespace {
 using P = PedFields;
 using P5 = Ped5Fields;
 
-constexpr int kTextColour = 18, kTitleBackground = 0, kTrailerColour = 0;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey,
+                         kTitleBackground = PageColourName::kWhite,
+                         kTrailerColour = PageColourName::kWhite;
 constexpr ColourRef kSireBackground = 0xFFEEEE, kDamBackground = 0xEEEEFF;
 constexpr std::array<int32_t, 1> kPedTitleColumns = {30};
 constexpr std::array<int32_t, 3> kPed5TitleColumns = {30, 4, 10};
@@ -113,7 +115,7 @@ PageDocPtr BuildPedigreePage(std::span<const int32_t> title_columns,
                              int (*set_cell)(PageDoc*, Block*, PageFontHandle, ColourRef, ColourRef,
                                              int, std::string_view, int32_t, std::string_view),
                              const std::vector<std::string>& cells) {
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   AddTitle(doc.get(), title_columns, title);
   NewPageRow(doc.get());

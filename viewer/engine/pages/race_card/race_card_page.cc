@@ -14,7 +14,7 @@ namespace ruv {
 PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
                                const RaceCardLayout& layout) {
   if (race.empty()) return nullptr;
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   if (AddRaceCardHeading(doc.get(), race, layout) == nullptr) return nullptr;

@@ -15,8 +15,10 @@ namespace {
 using F = DenmaRaceFields;
 
 constexpr std::array<int32_t, 2> kColumnChars = {12, 14};
-constexpr int kTextColour = 18, kLabelBackground = 3, kValueBackground = 0;
-constexpr int kBlankColour = 19;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey,
+                         kLabelBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
+constexpr PageColourName kBlankColour = PageColourName::kBlack;
 constexpr int kYenPerUnit = 10000;
 
 // clang-format off

@@ -21,7 +21,8 @@ namespace {
 
 using F = DenmaRunnerFields;
 
-constexpr int kForecastTextColour = 18, kHeadingTextColour = 19;
+constexpr PageColourName kForecastTextColour = PageColourName::kDarkGrey,
+                         kHeadingTextColour = PageColourName::kBlack;
 
 std::string Number(std::string_view runner, size_t offset, size_t width) {
   return std::to_string(FieldToInt(runner, offset, width));

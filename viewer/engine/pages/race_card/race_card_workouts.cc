@@ -14,7 +14,7 @@ namespace {
 
 using F = DenmaRunnerFields;
 
-constexpr int kTextColour = 19;
+constexpr PageColourName kTextColour = PageColourName::kBlack;
 // The workout after which the comment goes for position byte '2' (the
 // second); byte '3' puts it after the last.
 constexpr size_t kCommentAfterSecond = 1;

@@ -17,7 +17,8 @@
 namespace ruv {
 namespace {
 
-constexpr int kTextColour = 19, kNoteColour = 15;
+constexpr PageColourName kTextColour = PageColourName::kBlack,
+                         kNoteColour = PageColourName::kNearBlack;
 constexpr size_t kNameColumnBytes = 34;  // the workout lines line up after the names
 
 const TextTable& Words() {
@@ -26,7 +27,7 @@ const TextTable& Words() {
 }
 enum Word { kParagraphMark, kLastUpdate, kSeparator };
 
-int AddText(PageDoc* doc, std::string_view text, int colour) {
+int AddText(PageDoc* doc, std::string_view text, PageColourName colour) {
   return AddPageText(doc, text, PageColour(colour), PageFont(1, 0, 0, 1));
 }
 

@@ -11,7 +11,7 @@ namespace ruv {
 ResultPageBody BuildResultPageBody(std::string_view race, MutableRecordSpan runners,
                                    const ResultRaceLayout& layout) {
   if (race.empty()) return {};
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return {};
   NewPageRow(doc.get());
   if (AddResultHeading(doc.get(), race, layout) == nullptr) return {};

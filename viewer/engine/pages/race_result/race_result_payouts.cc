@@ -23,7 +23,9 @@ const TextTable& Words() {
 constexpr size_t kYen = std::tuple_size_v<PayoutLists>, kPopular = kYen + 1;
 
 constexpr std::array<int32_t, 4> kColumnChars = {8, 8, 10, 8};
-constexpr int kTextColour = 18, kLabelBackground = 3, kValueBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey,
+                         kLabelBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
 
 int Power(int base, size_t exponent) {
   int power = 1;

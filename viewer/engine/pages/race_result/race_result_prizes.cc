@@ -15,7 +15,9 @@ namespace {
 using F = ResultRaceFields;
 
 constexpr std::array<int32_t, 2> kColumnChars = {10, 14};
-constexpr int kTextColour = 18, kLabelBackground = 3, kValueBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kDarkGrey,
+                         kLabelBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
 
 // clang-format off
 const TextTable& Labels() {

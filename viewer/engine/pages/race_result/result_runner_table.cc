@@ -21,7 +21,8 @@ namespace {
 
 using F = ResultRunnerFields;
 
-constexpr int kJockeyTextColour = 18, kHeadingTextColour = 18;
+constexpr PageColourName kJockeyTextColour = PageColourName::kDarkGrey,
+                         kHeadingTextColour = PageColourName::kDarkGrey;
 constexpr int kRedFrame = 3;  // the frame colour of frame 3, used as a text colour
 
 // clang-format off

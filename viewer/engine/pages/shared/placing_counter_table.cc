@@ -12,7 +12,9 @@ namespace {
 
 constexpr size_t kCountersPerRow = 4;
 constexpr int32_t kLabelChars = 12;
-constexpr int kTextColour = 19, kHeadingBackground = 3, kValueBackground = 0;
+constexpr PageColourName kTextColour = PageColourName::kBlack,
+                         kHeadingBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
 
 PageFontHandle CellFont() { return PageFont(1, 0, 0, 1); }
 
@@ -23,7 +25,7 @@ const TextTable& Headings() {
 }
 
 void SetCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::string_view text,
-             int background, CellAlign align) {
+             PageColourName background, CellAlign align) {
   SetTableCell(doc, table, CellFont(), PageColour(kTextColour), PageColour(background), col, row,
                int32_t(align), kBorderFlat, text);
 }

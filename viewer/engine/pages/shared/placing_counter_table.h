@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_doc.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/records/text_table.h"
@@ -36,7 +37,7 @@ struct CounterTableStyle {
   int32_t counter_chars;  // width of each counter column; the label column has 12
   CounterHeading heading = CounterHeading::kPlacings;
   CellAlign label_align = CellAlign::kLeft;
-  int label_background = 3;
+  PageColourName label_background = PageColourName::kSilver;
   // The font the table is measured in; the cells always use the normal one.
   PageFontHandle measure_font = nullptr;  // the cells' font unless given
 };

@@ -7,11 +7,11 @@
 namespace ruv {
 namespace {
 
-constexpr int kHeadingTextColour = 18;
-constexpr int kValueBackground = 0;
-constexpr int kLabelBackground = 3;
+constexpr PageColourName kHeadingTextColour = PageColourName::kDarkGrey;
+constexpr PageColourName kValueBackground = PageColourName::kWhite;
+constexpr PageColourName kLabelBackground = PageColourName::kSilver;
 
-int SetHeadingCell(PageDoc* doc, PageTable* table, TableCellSpan cell, int background,
+int SetHeadingCell(PageDoc* doc, PageTable* table, TableCellSpan cell, PageColourName background,
                    std::string_view text) {
   return SetTableCellSpan(doc, table, HeadingFont(), PageColour(kHeadingTextColour),
                           PageColour(background), cell.col_from, cell.col_to, cell.row,

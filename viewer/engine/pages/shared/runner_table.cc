@@ -11,7 +11,8 @@
 namespace ruv {
 namespace {
 
-constexpr int kHeadingBackground = 3, kRunnerText = 19, kWhite = 0;
+constexpr PageColourName kHeadingBackground = PageColourName::kSilver,
+                         kRunnerText = PageColourName::kBlack, kWhite = PageColourName::kWhite;
 
 }  // namespace
 

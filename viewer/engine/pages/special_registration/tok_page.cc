@@ -23,7 +23,8 @@ using F = DenmaRunnerFields;
 
 constexpr std::array<int32_t, 2> kHeadingChars = {18, 66};
 constexpr int32_t kHeadingRows = 2;
-constexpr int kLabelTextColour = 18, kNumberTextColour = 19;
+constexpr PageColourName kLabelTextColour = PageColourName::kDarkGrey,
+                         kNumberTextColour = PageColourName::kBlack;
 
 // Names are left aligned in colour 18, numbers and codes centred in 19.
 void SetTextCell(PageDoc* doc, PageTable* table, int32_t column, int32_t row,
@@ -108,7 +109,7 @@ PageDocPtr BuildTokPage(std::string_view race, const ruv::RecordSpan& horses) {
 PageDocPtr BuildTokPageOf(std::string_view race, const ruv::RecordSpan& horses,
                           const RaceHeadingFields& fields, const GradeMarks& marks) {
   if (race.empty()) return nullptr;
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   if (AddTokHeading(doc.get(), race, fields, marks) == nullptr) return nullptr;

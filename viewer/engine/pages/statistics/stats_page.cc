@@ -13,7 +13,7 @@
 namespace ruv {
 namespace {
 
-PageDocPtr NewSheet() { return NewPageDoc(PageColour(2), PageColour(3), PageColour(2)); }
+PageDocPtr NewSheet() { return NewStandardPageDoc(); }
 
 std::string LastUpdate(std::string_view record, size_t offset, size_t width) {
   static const std::string label = cp932::FromUtf8("Last Update：");

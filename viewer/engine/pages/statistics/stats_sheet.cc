@@ -13,8 +13,11 @@
 namespace ruv {
 namespace {
 
-constexpr int kHeadingText = 19, kLabelBackground = 3, kValueBackground = 0;
-constexpr int kFreeText = 19, kProfileText = 18;
+constexpr PageColourName kHeadingText = PageColourName::kBlack,
+                         kLabelBackground = PageColourName::kSilver,
+                         kValueBackground = PageColourName::kWhite;
+constexpr PageColourName kFreeText = PageColourName::kBlack,
+                         kProfileText = PageColourName::kDarkGrey;
 constexpr size_t kCareerDigits = 5;
 
 constexpr int32_t kCounterChars = 5;
@@ -193,7 +196,7 @@ void AddPeriodSections(PageDoc* doc, std::string_view record, const StatsSheetLa
 }
 
 void SetProfileCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::string_view text,
-                    PageFontHandle font, int background, CellAlign align) {
+                    PageFontHandle font, PageColourName background, CellAlign align) {
   SetTableCell(doc, table, font, PageColour(kProfileText), PageColour(background), col, row,
                int32_t(align), kBorderFlat, text);
 }

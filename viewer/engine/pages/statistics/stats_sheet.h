@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_doc.h"
 #include "viewer/engine/pages/shared/placing_counter_table.h"
 #include "viewer/engine/records/text_table.h"
@@ -68,9 +69,10 @@ void AddCareerSection(PageDoc* doc, std::string_view record, size_t offset);
 // Both period sections of a sheet: this year's, then last year's.
 void AddPeriodSections(PageDoc* doc, std::string_view record, const StatsSheetLayout& layout);
 
-// A profile cell: text colour 18, border 2, the table's font unless given.
+// A profile cell: dark grey text, a flat border, the table's font unless given.
 void SetProfileCell(PageDoc* doc, PageTable* table, int32_t col, int32_t row, std::string_view text,
-                    PageFontHandle font = nullptr, int background = 0,
+                    PageFontHandle font = nullptr,
+                    PageColourName background = PageColourName::kWhite,
                     CellAlign align = CellAlign::kLeft);
 
 // A free text line in the sheets' free-text style, on the current row.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/statistics/stats_fields.h"
 #include "viewer/engine/pages/statistics/stats_page.h"
@@ -20,7 +21,7 @@ using S = SireFields;
 constexpr std::array<int32_t, 4> kHeaderColumns = {34, 4, 10, 10};
 constexpr std::array<int32_t, 2> kParentColumns = {5, 20};
 constexpr std::array<int32_t, 2> kAptitudeColumns = {10, 3};
-constexpr int kLabelBackground = 3;
+constexpr PageColourName kLabelBackground = PageColourName::kSilver;
 constexpr size_t kAptitudeCount = 3;
 
 // clang-format off
@@ -87,8 +88,8 @@ void AddSireAptitude(PageDoc* doc, std::string_view record) {
   for (size_t i = 0; i < kAptitudeCount; ++i) {
     const int32_t row = int32_t(i);
     SetProfileCell(doc, table, 0, row, Word(kDistanceAptitude + row), nullptr, kLabelBackground);
-    SetProfileCell(doc, table, 1, row, AptitudeText(record, i), PageFont(0, 0, 0, 1), 0,
-                   CellAlign::kCentre);
+    SetProfileCell(doc, table, 1, row, AptitudeText(record, i), PageFont(0, 0, 0, 1),
+                   PageColourName::kWhite, CellAlign::kCentre);
   }
 }
 
