@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/cp932_literal.h"
 
 namespace ruv {
@@ -33,6 +35,17 @@ TEST(TextTable, AtDigitTakesOnlyDigitBytes) {
   const TextTable short_table{"a", "b"};
   EXPECT_EQ(short_table.AtDigit('1'), "b");
   EXPECT_EQ(short_table.AtDigit('2'), "");
+}
+
+TEST(TextTable, RowsGatheredAtRunTimeConvertAlike) {
+  const std::vector<const char*> gathered = {"枠", "", "馬名"};
+  const TextTable table(gathered);
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table.At(0), Cp932("枠"));
+  EXPECT_EQ(table.At(1), "");
+  EXPECT_EQ(table.At(2), Cp932("馬名"));
+  EXPECT_EQ(table.Utf8At(0), "枠");
+  EXPECT_EQ(TextTable(std::vector<const char*>{}).size(), 0u);
 }
 
 TEST(TextTable, TextWithoutCp932FormIsReported) {

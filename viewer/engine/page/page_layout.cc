@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout_internal.h"
 #include "viewer/engine/page/text_measurer.h"
 #include "viewer/engine/records/fixed_width_text.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 
@@ -32,8 +32,8 @@ const PageLink* LinkFor(PageDoc* doc, int32_t kind, std::string_view text, std::
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 PageSize TableCharCell(const PageDoc* doc, PageFontHandle font) {
-  static const std::string six_wide = cp932::FromUtf8("漢字漢字漢字");
-  const PageSize six = MeasureText(doc, font, six_wide);
+  static const TextTable six_wide{"漢字漢字漢字"};
+  const PageSize six = MeasureText(doc, font, six_wide.At(0));
   return {six.width / 12 + 1, six.height};
 }
 

@@ -3,10 +3,10 @@
 // made. One table-driven layout serves both block sizes.
 #include <algorithm>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/page/page_layout_internal.h"
 #include "viewer/engine/records/fixed_width_text.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 namespace {
@@ -30,12 +30,8 @@ bool LayOutPedigree(PageDoc* doc, PageFontHandle font, const PedigreeShape& shap
                     PedigreeBlock& block) {
   PageRow* row = layout::CurrentRow(doc);
   if (row == nullptr) return false;
-  static const std::string twenty_wide = [] {
-    std::string s;
-    for (int i = 0; i < 20; ++i) s += cp932::FromUtf8("漢");
-    return s;
-  }();
-  const PageSize cell = MeasureText(doc, font, twenty_wide);
+  static const TextTable twenty_wide{"漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢漢"};
+  const PageSize cell = MeasureText(doc, font, twenty_wide.At(0));
   const int32_t width = shape.width_per_column * cell.width + shape.width_extra;
   const int32_t height = shape.height_per_line * cell.height + shape.height_extra;
   block.font = font;

@@ -5,7 +5,11 @@
 
 namespace ruv {
 
-TextTable::TextTable(std::initializer_list<const char*> utf8_texts) : utf8_(utf8_texts) {
+TextTable::TextTable(std::initializer_list<const char*> utf8_texts)
+    : TextTable(std::span<const char* const>(utf8_texts.begin(), utf8_texts.size())) {}
+
+TextTable::TextTable(std::span<const char* const> utf8_texts)
+    : utf8_(utf8_texts.begin(), utf8_texts.end()) {
   cp932_.reserve(utf8_.size());
   for (const char* text : utf8_) cp932_.push_back(cp932::FromUtf8(text, &lossless_));
 }

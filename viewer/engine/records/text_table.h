@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class TextTable {
   // `utf8_texts` are row 0, 1, ...; a row without text is written "". The
   // pointers must outlive the table (string literals do).
   TextTable(std::initializer_list<const char*> utf8_texts);
+  // The same for texts gathered at run time (a column list's headings).
+  explicit TextTable(std::span<const char* const> utf8_texts);
 
   TextTable(const TextTable&) = delete;
   TextTable& operator=(const TextTable&) = delete;

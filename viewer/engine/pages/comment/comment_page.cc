@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/race_formatters.h"
@@ -32,10 +31,6 @@ struct CommentFields {
   static constexpr size_t kComment = 91, kNextRaceMemo = 1051, kTalk = 2011;
 };
 using F = CommentFields;
-
-constexpr CommentSection kSections[] = {{"■コメント", F::kComment, F::kTextWidth},
-                                        {"■次走へのメモ", F::kNextRaceMemo, F::kTextWidth},
-                                        {"■談話", F::kTalk, F::kTextWidth}};
 
 constexpr std::array<int32_t, 3> kHeadingColumns = {20, 12, 20};
 constexpr PageColourName kTextColour = PageColourName::kBlack,
@@ -88,7 +83,13 @@ int AddFrameText(PageDoc* doc, std::string_view text) {
 
 }  // namespace
 
-std::span<const CommentSection> CommentSections() { return kSections; }
+std::span<const CommentSection> CommentSections() {
+  static const TextTable titles{"■コメント", "■次走へのメモ", "■談話"};
+  static const CommentSection sections[] = {{titles.At(0), F::kComment, F::kTextWidth},
+                                            {titles.At(1), F::kNextRaceMemo, F::kTextWidth},
+                                            {titles.At(2), F::kTalk, F::kTextWidth}};
+  return sections;
+}
 
 std::string FormatCommentRaceLine(std::string_view record) {
   const std::string date = FormatYmd(StoredField(record, F::kDate, F::kDateWidth)) + ' ';
@@ -112,7 +113,7 @@ void AddCommentSection(PageDoc* doc, std::string_view record, const CommentSecti
   if (text.empty()) return;
   AddFrameText(doc, " ");
   NewPageRow(doc);
-  AddFrameText(doc, cp932::FromUtf8(section.title));
+  AddFrameText(doc, section.title);
   NewPageRow(doc);
   const std::string indented = Word(kIndent) + text;
   std::string_view rest = indented;

@@ -18,9 +18,9 @@
 
 namespace ruv {
 
-// One free-text section: its title (UTF-8) and the text field it shows.
+// One free-text section: its title (CP932) and the text field it shows.
 struct CommentSection {
-  const char* title;
+  std::string_view title;
   size_t offset;
   size_t width;
 };

@@ -12,6 +12,7 @@
 #include "viewer/engine/pages/shared/race_heading_text.h"
 #include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 namespace {
@@ -21,7 +22,10 @@ constexpr size_t kIndex = 60, kIndexWidth = 6;
 constexpr std::array<int32_t, 1> kHeadingChars = {34};
 
 // A full-width blank between the date and the meeting.
-constexpr const char kWideBlank[] = "\x81\x40";
+std::string_view WideBlank() {
+  static const TextTable t{"　"};
+  return t.At(0);
+}
 
 }  // namespace
 
@@ -50,8 +54,8 @@ std::vector<IndexRow> IndexRows(const ruv::RecordSpan& entries, IndexRowOrder or
 
 int AddIndexHeading(PageDoc* doc, PageTable* table, std::string_view first_entry) {
   return SetHeadingValue(doc, table, {0, 0, 0},
-                         FormatYmd(FieldView(first_entry, kDate, kDateWidth)) + kWideBlank +
-                             FormatKeyMeeting(first_entry));
+                         FormatYmd(FieldView(first_entry, kDate, kDateWidth)) +
+                             std::string(WideBlank()) + FormatKeyMeeting(first_entry));
 }
 
 PageDocPtr BuildIndexPage(const ruv::RecordSpan& entries, IndexRowOrder order) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/pedigree/pedigree_fields.h"
 #include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/record_field.h"
 #include "viewer/engine/records/record_text.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 namespace {
@@ -89,11 +89,12 @@ std::string AncestorText(std::string_view record, size_t block) {
 }
 
 std::string NearAncestorText(std::string_view record, size_t block) {
-  static const std::string full_width_blank = cp932::FromUtf8("　");
+  static const TextTable full_width_blank{"　"};
   return DisplayField(record, block + P5::kNearName, P5::kNearNameWidth) +
          NoteText(record, block + P5::kNearNote) + '\n' +
          DisplayField(record, block + P5::kNearSecondName, P5::kNearNameWidth) + '\n' +
-         full_width_blank + CoatText(record, block + P5::kNearCoat, P5::kNearCoatWidth) + ' ' +
+         std::string(full_width_blank.At(0)) +
+         CoatText(record, block + P5::kNearCoat, P5::kNearCoatWidth) + ' ' +
          DisplayField(record, block + P5::kNearYear, P5::kNearYearWidth);
 }
 

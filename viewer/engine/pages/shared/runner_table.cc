@@ -3,13 +3,19 @@
 
 #include <algorithm>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/shared/frame_colours.h"
 
 namespace ruv {
 namespace {
+
+std::vector<const char*> HeadingsOf(std::span<const RunnerColumn> columns) {
+  std::vector<const char*> headings;
+  headings.reserve(columns.size());
+  for (const RunnerColumn& column : columns) headings.push_back(column.heading);
+  return headings;
+}
 
 constexpr PageColourName kHeadingBackground = PageColourName::kSilver,
                          kRunnerText = PageColourName::kBlack, kWhite = PageColourName::kWhite;
@@ -20,9 +26,8 @@ RunnerColumnSet::RunnerColumnSet(std::initializer_list<RunnerColumn> columns)
     : RunnerColumnSet(std::span<const RunnerColumn>(columns.begin(), columns.size())) {}
 
 RunnerColumnSet::RunnerColumnSet(std::span<const RunnerColumn> columns)
-    : columns_(columns.begin(), columns.end()) {
+    : columns_(columns.begin(), columns.end()), headings_(HeadingsOf(columns)) {
   for (const RunnerColumn& column : columns_) {
-    headings_.push_back(cp932::FromUtf8(column.heading));
     widths_.insert(widths_.end(), size_t(column.span), column.width);
   }
 }
@@ -35,7 +40,7 @@ PageTable* RunnerColumnSet::AddTable(PageDoc* doc, std::span<const std::string_v
   for (size_t i = 0; i < columns_.size(); ++i) {
     SetTableCellSpan(doc, table, RunnerFont(), heading_colour, PageColour(kHeadingBackground),
                      first, first + columns_[i].span - 1, 0, int32_t(CellAlign::kCentre),
-                     kBorderFlat, headings_[i]);
+                     kBorderFlat, headings_.At(i));
     first += columns_[i].span;
   }
   for (size_t r = 0; r < records.size(); ++r) {

@@ -14,6 +14,7 @@
 
 #include "viewer/engine/page/page_doc.h"
 #include "viewer/engine/records/record_span.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 
@@ -51,8 +52,8 @@ class RunnerColumnSet {
 
  private:
   std::vector<RunnerColumn> columns_;
-  std::vector<std::string> headings_;  // CP932, by entry of columns_
-  std::vector<int32_t> widths_;        // by table column
+  TextTable headings_;           // by entry of columns_
+  std::vector<int32_t> widths_;  // by table column
 };
 
 // The first `count` records of `records`, for AddTable: a count read from the

@@ -2,22 +2,27 @@
 // has one, the two period sections and the footer with the date of the figures.
 #include "viewer/engine/pages/statistics/stats_page.h"
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/pages/statistics/stats_fields.h"
 #include "viewer/engine/pages/statistics/stats_profiles.h"
 #include "viewer/engine/pages/statistics/stats_sheet.h"
 #include "viewer/engine/records/record_text.h"
+#include "viewer/engine/records/text_table.h"
 
 namespace ruv {
 namespace {
 
 PageDocPtr NewSheet() { return NewStandardPageDoc(); }
 
+const TextTable& Words() {
+  static const TextTable t{"Last Update：", "現在"};
+  return t;
+}
+enum Word { kLastUpdate, kAsOf };
+
 std::string LastUpdate(std::string_view record, size_t offset, size_t width) {
-  static const std::string label = cp932::FromUtf8("Last Update：");
-  return label + DisplayField(record, offset, width);
+  return std::string(Words().At(kLastUpdate)) + DisplayField(record, offset, width);
 }
 
 // The jockey's and the trainer's sheet differ only in these.
@@ -67,8 +72,8 @@ PageDocPtr BuildSirePage(std::string_view record) {
   AddSireAptitude(doc.get(), record);
   NewPageRow(doc.get());
   AddPeriodSections(doc.get(), record, SireSheetLayout());
-  static const std::string as_of = cp932::FromUtf8("現在");
-  AddSheetFooter(doc.get(), DisplayField(record, S::kFiguresDate, S::kFiguresDateWidth) + as_of);
+  AddSheetFooter(doc.get(), DisplayField(record, S::kFiguresDate, S::kFiguresDateWidth) +
+                                std::string(Words().At(kAsOf)));
   return doc;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp932.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/records/record_field.h"
@@ -35,7 +34,12 @@ PageFontHandle TableFont() { return PageFont(1, 0, 0, 1); }
 PageFontHandle FreeTextFont() { return PageFont(0, 0, 0, 2); }
 
 // clang-format off
-const TextTable& PeriodNames() { static const TextTable t{"本年", "昨年"}; return t; }
+const TextTable& PeriodTitles() { static const TextTable t{"本年成績", "昨年成績"}; return t; }
+const TextTable& SirePeriodTitles() {
+  static const TextTable t{"本年産駒成績", "昨年産駒成績"};
+  return t;
+}
+constexpr size_t kPeriods = 2;
 const TextTable& Career() { static const TextTable t{"累計通算成績", "平地", "障害"}; return t; }
 
 const TextTable& Money() {
@@ -140,7 +144,7 @@ void AddPeriodSection(PageDoc* doc, std::string_view record, const StatsSheetLay
   NewPageRow(doc);
   AddPageRule(doc);
   NewPageRow(doc);
-  AddSheetText(doc, std::string(PeriodNames().At(period)) + cp932::FromUtf8(layout.title_suffix));
+  AddSheetText(doc, layout.period_titles().At(period));
   for (const StatsTableRow& row : layout.rows) {
     NewPageRow(doc);
     for (const StatsTableLayout& table : row) {
@@ -161,17 +165,17 @@ void AddPeriodSection(PageDoc* doc, std::string_view record, const StatsSheetLay
 }  // namespace
 
 const StatsSheetLayout& JockeySheetLayout() {
-  static constexpr StatsSheetLayout layout{247, 740, 3, "成績", kJockeyRows, true};
+  static constexpr StatsSheetLayout layout{247, 740, 3, PeriodTitles, kJockeyRows, true};
   return layout;
 }
 
 const StatsSheetLayout& TrainerSheetLayout() {
-  static constexpr StatsSheetLayout layout{198, 524, 3, "成績", kTrainerRows, true};
+  static constexpr StatsSheetLayout layout{198, 524, 3, PeriodTitles, kTrainerRows, true};
   return layout;
 }
 
 const StatsSheetLayout& SireSheetLayout() {
-  static constexpr StatsSheetLayout layout{488, 760, 4, "産駒成績", kSireRows, false};
+  static constexpr StatsSheetLayout layout{488, 760, 4, SirePeriodTitles, kSireRows, false};
   return layout;
 }
 
@@ -190,7 +194,7 @@ void AddCareerSection(PageDoc* doc, std::string_view record, size_t offset) {
 }
 
 void AddPeriodSections(PageDoc* doc, std::string_view record, const StatsSheetLayout& layout) {
-  for (size_t period = 0; period < PeriodNames().size(); ++period) {
+  for (size_t period = 0; period < kPeriods; ++period) {
     AddPeriodSection(doc, record, layout, period);
   }
 }

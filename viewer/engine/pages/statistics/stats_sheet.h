@@ -42,10 +42,10 @@ using StatsTableRow = std::span<const StatsTableLayout>;
 
 // Where a sheet's period blocks lie and what each shows.
 struct StatsSheetLayout {
-  size_t period_base;             // offset of this year's block
-  size_t period_size;             // last year's block follows at + period_size
-  size_t counter_digits;          // digits of one counter in the blocks
-  std::string_view title_suffix;  // UTF-8, after "本年" / "昨年"
+  size_t period_base;                   // offset of this year's block
+  size_t period_size;                   // last year's block follows at + period_size
+  size_t counter_digits;                // digits of one counter in the blocks
+  const TextTable& (*period_titles)();  // this year's section title, then last year's
   std::span<const StatsTableRow> rows;
   bool blank_line_after_period;
 };
