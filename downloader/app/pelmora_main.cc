@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   pelmora::TfrmRuvNavi form({store, dialogs, folders, desktop, clock, forms, {}});
   dialogs.SetParent(&form);
   pelmora::InstallSignIn(form);
+  form.startBannerHook = [&form] { form.StartBanner(); };
   QObject::connect(&instance, &pelmora::SingleInstance::activationRequested, &form,
                    [&form] { pelmora::BringToFront(&form); });
   form.FormCreate();

@@ -12,10 +12,13 @@
 #include <QStyle>
 
 #include "downloader/app/app_info.h"
+#include "downloader/app/banner.h"
 #include "downloader/app/page_switcher.h"
 #include "downloader/config/error_log.h"
 #include "downloader/config/service_config_store.h"
+#include "downloader/listing/ini_file.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/notice/core/link_target.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
@@ -25,6 +28,8 @@ namespace {
 
 constexpr int kClientWidth = 834;
 constexpr int kClientHeight = 695;
+// The banner file is fetched before the window shows: never wait long.
+constexpr int kBannerTimeoutMs = 15'000;
 
 QString FirstRunPrompt() {
   return QStringLiteral("最初に定額/従量制とコースの選択をしてください。");
@@ -58,7 +63,10 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
 
   tmrAd = new QTimer(this);
   tmrAd->setObjectName(QStringLiteral("tmrAd"));
+  // Interval 0 means a timer that never fires; a QTimer would fire at once,
+  // so it stays stopped until the banner file gives an interval.
   tmrAd->setInterval(0);
+  connect(tmrAd, &QTimer::timeout, this, &TfrmRuvNavi::tmrAdTimer);
   ApplyCommandStates();
 }
 
@@ -132,11 +140,11 @@ void TfrmRuvNavi::CreateToolBar() {
   auto* spacer = new QWidget(ToolBar1);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   ToolBar1->addWidget(spacer);
-  WebImage1 = new QLabel(ToolBar1);
+  WebImage1 = new WebImage(ToolBar1);
   WebImage1->setObjectName(QStringLiteral("WebImage1"));
   WebImage1->setFixedSize(240, 80);
-  WebImage1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  WebImage1->setCursor(Qt::PointingHandCursor);
+  connect(WebImage1, &WebImage::Clicked, this, &TfrmRuvNavi::WebImage1Click);
+  connect(WebImage1, &WebImage::DownLoadError, this, &TfrmRuvNavi::WebImage1DownLoadError);
   ToolBar1->addWidget(WebImage1);
 }
 
@@ -318,6 +326,54 @@ bool TfrmRuvNavi::WriteErrorLog(const QString& place, const QByteArray& header,
   return WriteErrorLogFile(workFolder + kErrorLogName,
                            ErrorLogText(platform_.clock.Now(), place, header, statusCode));
 }
+
+QUrl TfrmRuvNavi::BannerUrl() const {
+  return QUrl(QStringLiteral("http://") + QString::fromStdString(serviceConfig.webHost) +
+              QLatin1String(kBannerPath));
+}
+
+void TfrmRuvNavi::StartBanner() {
+  bannerPosition = -1;
+  if (workFolder.isEmpty()) return;
+  const QString path = workFolder + QLatin1String(kBannerFileName);
+  // A client of its own: it never holds the subscriber's account or the
+  // session cookies, so the web server sees neither.
+  QObject owner;
+  auto* jar = new QNetworkCookieJar(&owner);
+  http::HttpClient client(jar);
+  client.SetTimeout(kBannerTimeoutMs);
+  if (!client.GetToFile(BannerUrl(), path)) return;
+  const std::optional<IniFile> file = IniFile::Load(path);
+  if (!file) return;
+  const BannerList list = ReadBannerList(*file);
+  bannerPictures = list.pictures;
+  bannerLinks = list.links;
+  tmrAd->setInterval(list.intervalMs);
+  if (list.intervalMs > 0) tmrAd->start();
+  tmrAdTimer();
+}
+
+void TfrmRuvNavi::tmrAdTimer() {
+  ++bannerPosition;
+  if (bannerPosition >= bannerPictures.size()) bannerPosition = 0;
+  if (bannerPictures.isEmpty()) {
+    tmrAd->stop();
+    tmrAd->setInterval(0);
+    return;
+  }
+  WebImage1->SetUrl(QUrl(bannerPictures[bannerPosition]));
+}
+
+void TfrmRuvNavi::WebImage1Click() {
+  if (bannerLinks.isEmpty() || bannerPosition < 0 || bannerPosition >= bannerLinks.size()) return;
+  const std::optional<notice::Text> target =
+      notice::LinkTarget(bannerLinks[bannerPosition].toStdU16String());
+  if (!target) return;
+  const QUrl url(QString::fromStdU16String(*target), QUrl::StrictMode);
+  if (url.isValid()) platform_.desktop.OpenLink(url);
+}
+
+void TfrmRuvNavi::WebImage1DownLoadError() { bannerPosition = 0; }
 
 void TfrmRuvNavi::SetCommandState(CommandState state) {
   commandState_ = state;

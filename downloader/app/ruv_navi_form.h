@@ -5,9 +5,9 @@
 // three pages with their switching, the help file and the error log.
 //
 // Platform pieces come in through MainFormPlatform so tests can give fakes.
-// Work that belongs to the network code is reached through named hooks that
-// stay empty until that code is connected: connectHook (the sign-in behind
-// Connect) and startBannerHook (the banner's first fetch).
+// Work that belongs to the network is reached through named hooks that stay
+// empty until the program connects them: connectHook (the sign-in behind
+// Connect) and startBannerHook (the banner, normally StartBanner).
 #pragma once
 
 #include <QAction>
@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "downloader/app/web_image.h"
 #include "downloader/config/credential_cipher.h"
 #include "downloader/config/pelmora_settings.h"
 #include "downloader/config/provider_profiles.h"
@@ -87,6 +88,19 @@ class TfrmRuvNavi : public QMainWindow {
   // could not be written (callers run it inside their own failure handling).
   bool WriteErrorLog(const QString& place, const QByteArray& header, const QString& statusCode);
 
+  // The banner: fetches the banner file into the work folder and, when that
+  // works, reads the interval and the lists and shows the first picture. A
+  // banner file that cannot be fetched shows nothing and says nothing.
+  void StartBanner();
+  // The next picture; an empty list stops the rotation for good.
+  void tmrAdTimer();
+  // Opens the current picture's link (through the notice's link rules).
+  void WebImage1Click();
+  // A picture did not load: the next tick starts over from the second.
+  void WebImage1DownLoadError();
+  // The banner file's URL on the service's web server.
+  QUrl BannerUrl() const;
+
   void SetCommandState(CommandState state);
   CommandState GetCommandState() const { return commandState_; }
   // A sign-in or download runs: Connect, Option, the about item and Close are
@@ -115,6 +129,12 @@ class TfrmRuvNavi : public QMainWindow {
   QString defaultDataFolder;
   QString helpFile;
 
+  // The banner's pictures and links (always the same length, at most 20) and
+  // the position shown; -1 until the first rotation.
+  QStringList bannerPictures;
+  QStringList bannerLinks;
+  int bannerPosition = -1;
+
   // The main window's HTTP client (sign-in and banner file) and the cookie
   // jar that every client of the program shares.
   QNetworkCookieJar* cookieJar;
@@ -138,7 +158,7 @@ class TfrmRuvNavi : public QMainWindow {
   QAction* mnuOption;
   QAction* mnuHelp;
   QAction* mnuAbout;
-  QLabel* WebImage1;
+  WebImage* WebImage1;
   QWidget* pnlMain;
   TfraStart* fraStart1;
   TfraBrowser* fraBrowser1;

@@ -61,15 +61,19 @@ QList<QByteArray> IniFile::SectionLines(QByteArrayView section) const {
 }
 
 QByteArray IniFile::ReadString(QByteArrayView section, QByteArrayView key) const {
+  return Value(section, key).value_or(QByteArray());
+}
+
+std::optional<QByteArray> IniFile::Value(QByteArrayView section, QByteArrayView key) const {
   const Section* found = Find(section);
-  if (!found) return {};
+  if (!found) return std::nullopt;
   for (const QByteArray& line : found->lines) {
     const qsizetype equals = line.indexOf('=');
     if (equals >= 0 && SameName(QByteArrayView(line).first(equals), key)) {
       return line.mid(equals + 1);
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 QList<QByteArray> IniFile::SectionNames() const {

@@ -29,6 +29,9 @@ class IniFile {
   // The text after "<key>=" on the section's first line whose key (the text
   // before its first "=") matches; empty when there is none.
   QByteArray ReadString(QByteArrayView section, QByteArrayView key) const;
+  // As ReadString, but nullopt when the key is missing (an empty value is
+  // still a value).
+  std::optional<QByteArray> Value(QByteArrayView section, QByteArrayView key) const;
   // Section names in the order they were first opened.
   QList<QByteArray> SectionNames() const;
 

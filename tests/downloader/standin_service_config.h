@@ -1,6 +1,6 @@
 // Points a main window's service configuration (the settings store's
 // "Service" group) at a stand-in service: the gateway, the pay-per-use
-// settings host, the data server's account per course and the flat-rate
+// settings host, the web server (banner), the data server's account per course and the flat-rate
 // settings-file URLs, the last two enciphered as the shipped values are.
 #pragma once
 
@@ -24,6 +24,7 @@ inline void StoreStandInService(pelmora::MemorySettingsStore& store,
   const QString section = QStringLiteral("Service");
   store.Set(section, "GatewayHost", QString("127.0.0.1:%1").arg(service.HttpsPort()));
   store.Set(section, "PayPerUseSettingsHost", QString("127.0.0.1:%1").arg(service.HttpPort()));
+  store.Set(section, "WebHost", QString("127.0.0.1:%1").arg(service.HttpPort()));
   for (const char* course : {"A", "B", "C"}) {
     store.Set(section, QStringLiteral("DataUser") + course, enciphered(dataUser));
     store.Set(section, QStringLiteral("DataPassword") + course, enciphered(dataPassword));

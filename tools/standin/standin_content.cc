@@ -183,6 +183,68 @@ QByteArray BannerFile() {
   return text;
 }
 
+QByteArray AnimatedBannerPicture(int frames, int delayCs) {
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 80;
+  const auto word = [](QByteArray& out, int value) {
+    out += char(value & 0xFF);
+    out += char((value >> 8) & 0xFF);
+  };
+  QByteArray gif = "GIF89a";
+  word(gif, kWidth);
+  word(gif, kHeight);
+  gif += char(0xF2);  // global table of 8 colours, 8 bits per primary
+  gif += char(0);
+  gif += char(0);
+  for (int colour = 0; colour < 8; ++colour) {
+    gif += char(colour & 1 ? 0xFF : 0);
+    gif += char(colour & 2 ? 0xFF : 0);
+    gif += char(colour & 4 ? 0xFF : 0);
+  }
+  // Every frame fills the picture with one colour index. With 3-bit codes
+  // that cannot grow past 8 entries we send a clear code before every pixel,
+  // which keeps the encoder trivial: clear, index, ..., end.
+  for (int frame = 0; frame < frames; ++frame) {
+    gif += QByteArray("\x21\xF9\x04\x00", 4);
+    word(gif, delayCs);
+    gif += QByteArray("\x00\x00", 2);
+    gif += char(0x2C);
+    word(gif, 0);
+    word(gif, 0);
+    word(gif, kWidth);
+    word(gif, kHeight);
+    gif += char(0);
+    gif += char(3);  // minimum code size: 3 bits, clear = 8, end = 9, codes of 4 bits
+    const int index = 1 + frame % 7;
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+      bits |= quint32(code) << count;
+      count += 4;
+      while (count >= 8) {
+        data += char(bits & 0xFF);
+        bits >>= 8;
+        count -= 8;
+      }
+    };
+    for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+      put(8);
+      put(index);
+    }
+    put(9);
+    if (count > 0) data += char(bits & 0xFF);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+      const QByteArray block = data.mid(at, 255);
+      gif += char(block.size());
+      gif += block;
+    }
+    gif += char(0);
+  }
+  gif += char(0x3B);
+  return gif;
+}
+
 QByteArray BannerPicture(int n) {
   if (n < 1 || n > kBannerPictureCount) return {};
   static constexpr QRgb kColours[] = {0xFF2E7D32, 0xFF1565C0, 0xFFC62828};

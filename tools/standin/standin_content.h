@@ -19,6 +19,9 @@ inline constexpr int kBannerPictureCount = 3;
 QByteArray BannerFile();
 // Picture n (1-based) of the banner: a 240 x 80 PNG; empty for another n.
 QByteArray BannerPicture(int n);
+// An animated banner picture: a GIF of `frames` 240 x 80 frames, each in its
+// own colour and shown for `delayCs` hundredths of a second.
+QByteArray AnimatedBannerPicture(int frames = 3, int delayCs = 20);
 
 // Gateway pages.
 QByteArray MemberPage();         // sign-in of a member: both markers

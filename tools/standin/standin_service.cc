@@ -241,6 +241,8 @@ Response Service::Route(const Request& request, const RecordedRequest& record) {
   if (get && path == kFlatSettingsNewPath) return Answer(200, FlatSettings(true), "text/plain");
   if (get && path == kFlatSettingsOldPath) return Answer(200, FlatSettings(false), "text/plain");
   if (get && path == kBannerPath) return Answer(200, BannerFile(), "text/plain");
+  if (get && path == kBannerAnimationPath)
+    return Answer(200, content::AnimatedBannerPicture(), "image/gif");
   if (get && path.startsWith(kBannerPicturePrefix)) {
     const QByteArray picture = content::BannerPicture(
         path.mid(qsizetype(strlen(kBannerPicturePrefix))).split('.')[0].toInt());

@@ -1,0 +1,195 @@
+// The banner's picture view and its decoder thread.
+#include "downloader/app/web_image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include "downloader/notice/jpeg_decoder.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kMaxFrames = 1000;
+constexpr int kDefaultFrameDelayMs = 100;
+constexpr int kMaxRedirects = 5;
+constexpr int kTransferTimeoutMs = 30'000;
+
+const QList<QByteArray> kFormats = {"bmp", "ico", "gif", "png", "jpeg"};
+
+bool IsWebUrl(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(const QByteArray& bytes, const notice::PictureSettings& limits) {
+  DecodedPicture picture;
+  if (bytes.isEmpty() || bytes.size() > limits.max_file_bytes) return picture;
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format().toLower();
+  if (!kFormats.contains(format)) return picture;
+  if (format == "jpeg") {
+    const QImage image = notice::DecodeJpeg(bytes, limits.max_pixels);
+    if (!image.isNull() && !image.size().isEmpty()) {
+      picture.frames.append(image);
+      picture.delaysMs.append(0);
+    }
+    return picture;
+  }
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > limits.max_pixels)
+    return picture;
+  qint64 pixels = 0;
+  for (int i = 0; i < kMaxFrames; ++i) {
+    QImage frame;
+    if (!reader.read(&frame) || frame.isNull()) break;
+    pixels += qint64(frame.width()) * frame.height();
+    if (pixels > limits.max_pixels) return {};
+    const int delay = reader.nextImageDelay();
+    picture.frames.append(frame);
+    picture.delaysMs.append(delay > 0 ? delay : kDefaultFrameDelayMs);
+    if (!reader.supportsAnimation()) break;
+  }
+  return picture;
+}
+
+// Lives on the view's thread; answers each request with Decoded.
+class PictureDecoder : public QObject {
+  Q_OBJECT
+ public:
+  explicit PictureDecoder(const notice::PictureSettings& limits) : limits_(limits) {}
+
+  void Decode(int ticket, const QByteArray& bytes) {
+    emit Decoded(ticket, DecodePicture(bytes, limits_));
+  }
+
+ signals:
+  void Decoded(int ticket, const pelmora::DecodedPicture& picture);
+
+ private:
+  const notice::PictureSettings limits_;
+};
+
+WebImage::WebImage(QWidget* parent) : QLabel(parent), manager_(new QNetworkAccessManager(this)) {
+  qRegisterMetaType<pelmora::DecodedPicture>();
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setScaledContents(false);
+  setCursor(Qt::PointingHandCursor);
+  frameTimer_.setSingleShot(true);
+  connect(&frameTimer_, &QTimer::timeout, this,
+          [this] { ShowFrame((frame_ + 1) % int(picture_.frames.size())); });
+
+  decoder_ = new PictureDecoder(limits_);
+  decoder_->moveToThread(&thread_);
+  // Both connections cross threads, so they are queued: the decoder never
+  // touches the view, and the view hears of results on its own thread.
+  connect(this, &WebImage::DecodeRequested, decoder_, &PictureDecoder::Decode);
+  connect(decoder_, &PictureDecoder::Decoded, this, &WebImage::OnDecoded);
+  thread_.setObjectName(QStringLiteral("WebImage decoder"));
+  thread_.start();
+}
+
+WebImage::~WebImage() {
+  DropReply();
+  thread_.quit();
+  thread_.wait();
+  delete decoder_;
+}
+
+void WebImage::SetUrl(const QUrl& url) {
+  DropReply();
+  ++ticket_;
+  url_ = url;
+  bytes_.clear();
+  if (!IsWebUrl(url)) {
+    // Reported like any other failure, once control is back in the loop.
+    const int ticket = ticket_;
+    QTimer::singleShot(0, this, [this, ticket] {
+      if (ticket == ticket_) Fail(QStringLiteral("not an http(s) address"));
+    });
+    return;
+  }
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kMaxRedirects);
+  request.setTransferTimeout(kTransferTimeoutMs);
+  reply_ = manager_->get(request);
+  connect(reply_, &QNetworkReply::readyRead, this, &WebImage::OnReplyData);
+  connect(reply_, &QNetworkReply::finished, this, &WebImage::OnReplyFinished);
+}
+
+void WebImage::OnReplyData() {
+  QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+  if (!reply || reply != reply_) return;
+  bytes_ += reply->readAll();
+  if (bytes_.size() > limits_.max_file_bytes) {
+    // Aborting inside the reply's own signal upsets it; leave it first.
+    DropReply();
+    Fail(QStringLiteral("the picture is too large"));
+  }
+}
+
+void WebImage::OnReplyFinished() {
+  QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
+  if (!reply || reply != reply_) return;
+  bytes_ += reply->readAll();
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool ok = reply->error() == QNetworkReply::NoError && status == 200 &&
+                  IsWebUrl(reply->url()) && bytes_.size() <= limits_.max_file_bytes;
+  const QString text = reply->error() != QNetworkReply::NoError
+                           ? reply->errorString()
+                           : QStringLiteral("HTTP %1").arg(status);
+  reply_ = nullptr;
+  reply->deleteLater();
+  if (!ok) return Fail(text);
+  emit DecodeRequested(ticket_, std::exchange(bytes_, {}));
+}
+
+void WebImage::OnDecoded(int ticket, const DecodedPicture& picture) {
+  if (ticket != ticket_) return;
+  if (picture.frames.isEmpty()) return Fail(QStringLiteral("not a picture"));
+  picture_ = picture;
+  ShowFrame(0);
+  emit Loaded();
+}
+
+void WebImage::ShowFrame(int frame) {
+  frame_ = frame;
+  setPixmap(QPixmap::fromImage(picture_.frames[frame]));
+  frameTimer_.stop();
+  if (picture_.frames.size() > 1) frameTimer_.start(picture_.delaysMs[frame]);
+}
+
+void WebImage::Fail(const QString& text) { emit DownLoadError(text); }
+
+void WebImage::DropReply() {
+  if (!reply_) return;
+  QNetworkReply* reply = reply_;
+  reply_ = nullptr;
+  disconnect(reply, nullptr, this, nullptr);
+  // Never abort from inside the reply's own signal: later, in the loop.
+  QTimer::singleShot(0, reply, [reply] {
+    reply->abort();
+    reply->deleteLater();
+  });
+}
+
+void WebImage::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit Clicked();
+}
+
+}  // namespace pelmora
+
+#include "web_image.moc"
