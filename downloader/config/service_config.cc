@@ -20,6 +20,7 @@ ServiceConfig ServiceConfig::Defaults() {
   config.settingsUrlNew =
       "m0qMVpVs5Ok+cRGcyyVtVqzFlrxKvmjV4JyLwiLwunU6FpcxH0ZTcscce+0Syl+ZWH49zk9f0/IcQ+Qn3nwC8Q==";
   config.payPerUseSettingsHost = "data.ruv-service.example";
+  config.payPerUseDataHosts = "data.ruv-service.example";
   config.webHost = "www.ruv-service.example";
   return config;
 }

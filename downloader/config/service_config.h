@@ -28,6 +28,10 @@ struct ServiceConfig {
   std::string settingsUrlNew;
   // Host (and optional ":port") serving the pay-per-use settings file.
   std::string payPerUseSettingsHost;
+  // Hosts (each with an optional ":port", separated by ",") serving the
+  // pay-per-use data files, which are bought with the subscriber's account.
+  // A setting of its own: the settings file's host does not imply it.
+  std::string payPerUseDataHosts;
   // Host (and optional ":port") of the service's web server (banner file).
   std::string webHost;
 

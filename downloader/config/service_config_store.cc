@@ -42,6 +42,7 @@ ServiceConfig LoadServiceConfig(const SettingsStore& store) {
   Override(store, "SettingsUrlOld", config.settingsUrlOld);
   Override(store, "SettingsUrlNew", config.settingsUrlNew);
   Override(store, "PayPerUseSettingsHost", config.payPerUseSettingsHost);
+  Override(store, "PayPerUseDataHosts", config.payPerUseDataHosts);
   Override(store, "WebHost", config.webHost);
   return config;
 }

@@ -7,7 +7,7 @@
 // Keys: KeyIntegers (32 decimal integers separated by ","), GatewayHost,
 // DataUserA/B/C and DataPasswordA/B/C (enciphered, selector 2),
 // SettingsUrlOld and SettingsUrlNew (enciphered, selector 2),
-// PayPerUseSettingsHost, WebHost.
+// PayPerUseSettingsHost, PayPerUseDataHosts ("," between hosts), WebHost.
 #pragma once
 
 #include "downloader/config/service_config.h"

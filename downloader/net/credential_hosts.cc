@@ -17,8 +17,11 @@ QByteArray WithPort(const QByteArray& entry) {
 
 QList<QByteArray> CredentialHosts(const ServiceConfig& config) {
   QList<QByteArray> hosts;
-  for (const std::string& host : {config.gatewayHost, config.payPerUseSettingsHost}) {
-    if (!host.empty()) hosts.append(QByteArray::fromStdString(host).toLower());
+  QList<QByteArray> entries = {QByteArray::fromStdString(config.gatewayHost)};
+  entries += QByteArray::fromStdString(config.payPerUseDataHosts).split(',');
+  for (const QByteArray& entry : entries) {
+    const QByteArray host = entry.trimmed().toLower();
+    if (!host.isEmpty()) hosts.append(host);
   }
   return hosts;
 }

@@ -1,7 +1,7 @@
 // Where the subscriber's ID and password may go: only over HTTPS (whose
 // certificate the HTTP client always verifies) and only to the hosts the
 // program is configured with for sign-in and purchase, the provider's
-// gateway and the service's pay-per-use data host. A settings file or a
+// gateway and the service's pay-per-use data hosts. A settings file or a
 // redirect naming any other place never receives them.
 #pragma once
 

@@ -24,6 +24,7 @@ inline void StoreStandInService(pelmora::MemorySettingsStore& store,
   const QString section = QStringLiteral("Service");
   store.Set(section, "GatewayHost", QString("127.0.0.1:%1").arg(service.HttpsPort()));
   store.Set(section, "PayPerUseSettingsHost", QString("127.0.0.1:%1").arg(service.HttpPort()));
+  store.Set(section, "PayPerUseDataHosts", QString("127.0.0.1:%1").arg(service.HttpsPort()));
   store.Set(section, "WebHost", QString("127.0.0.1:%1").arg(service.HttpPort()));
   for (const char* course : {"A", "B", "C"}) {
     store.Set(section, QStringLiteral("DataUser") + course, enciphered(dataUser));

@@ -30,6 +30,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   store.Set("Service", "SettingsUrlNew", "bmV3");
   store.Set("Service", "PayPerUseSettingsHost", "127.0.0.1:8080");
   store.Set("Service", "WebHost", "127.0.0.1:8081");
+  store.Set("Service", "PayPerUseDataHosts", "127.0.0.1:8443,data2.example");
   const ServiceConfig config = pelmora::LoadServiceConfig(store);
   EXPECT_EQ(config.keyIntegers[0], -1);
   EXPECT_EQ(config.keyIntegers[31], -32);
@@ -41,6 +42,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   EXPECT_EQ(config.settingsUrlNew, "bmV3");
   EXPECT_EQ(config.payPerUseSettingsHost, "127.0.0.1:8080");
   EXPECT_EQ(config.webHost, "127.0.0.1:8081");
+  EXPECT_EQ(config.payPerUseDataHosts, "127.0.0.1:8443,data2.example");
 }
 
 class BadKeyIntegers : public testing::TestWithParam<const char*> {};

@@ -396,30 +396,50 @@ TEST(CheckNiftyPage, NeedsOkAndBothMarkers) {
   EXPECT_FALSE(pelmora::CheckNiftyPage(ok, "<p>frame</p>"));  // UTF-8 markers do not count
 }
 
-TEST(CredentialHosts, OnlyHttpsToConfiguredHostsAndPorts) {
+struct HostCase {
+  const char* name;
+  const char* url;
+  bool allowed;
+};
+
+void PrintTo(const HostCase& c, std::ostream* out) { *out << c.name << " " << c.url; }
+
+class CredentialHostTable : public ::testing::TestWithParam<HostCase> {};
+
+// The gateway, two data hosts (one by IPv6 address); the settings file's host
+// is not among them.
+TEST_P(CredentialHostTable, OnlyHttpsToConfiguredHostsAndPorts) {
   pelmora::ServiceConfig config = pelmora::ServiceConfig::Defaults();
   config.gatewayHost = "Gateway.Example";
-  config.payPerUseSettingsHost = "127.0.0.1:8443";
+  config.payPerUseSettingsHost = "settings.example";
+  config.payPerUseDataHosts = "127.0.0.1:8443, [::1]:9443";
   const QList<QByteArray> allowed = pelmora::CredentialHosts(config);
-  struct Case {
-    const char* url;
-    bool allowed;
-  } cases[] = {
-      {"https://gateway.example/member/index.html", true},
-      {"https://gateway.example:443/a", true},
-      {"https://127.0.0.1:8443/ppu/file.lzh", true},
-      {"http://gateway.example/member/index.html", false},  // never in clear
-      {"https://gateway.example:8443/a", false},
-      {"https://127.0.0.1/ppu/file.lzh", false},
-      {"https://evil.example/a", false},
-      {"https://gateway.example.evil.example/a", false},
-      {"https://user@gateway.example/a", false},
-      {"ftp://gateway.example/a", false},
-      {"", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(pelmora::MayCarryCredentials(QUrl(c.url), allowed), c.allowed) << c.url;
-  }
+  EXPECT_EQ(pelmora::MayCarryCredentials(QUrl(GetParam().url), allowed), GetParam().allowed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, CredentialHostTable,
+    ::testing::Values(
+        HostCase{"Gateway", "https://gateway.example/member/index.html", true},
+        HostCase{"GatewayDefaultPort", "https://gateway.example:443/a", true},
+        HostCase{"DataHost", "https://127.0.0.1:8443/ppu/file.lzh", true},
+        HostCase{"DataHostIpv6", "https://[::1]:9443/ppu/file.lzh", true},
+        HostCase{"SettingsHostIsNoDataHost", "https://settings.example/ppu/file.lzh", false},
+        HostCase{"InClear", "http://gateway.example/member/index.html", false},
+        HostCase{"OtherPort", "https://gateway.example:8443/a", false},
+        HostCase{"DataHostDefaultPort", "https://127.0.0.1/ppu/file.lzh", false},
+        HostCase{"Ipv6OtherPort", "https://[::1]/ppu/file.lzh", false},
+        HostCase{"Ipv6OtherAddress", "https://[::2]:9443/ppu/file.lzh", false},
+        HostCase{"OtherHost", "https://evil.example/a", false},
+        HostCase{"Suffix", "https://gateway.example.evil.example/a", false},
+        HostCase{"UserInfo", "https://user@gateway.example/a", false},
+        HostCase{"UserInfoBeforeOtherHost", "https://gateway.example@evil.example/a", false},
+        HostCase{"BackslashAt", "https://evil.example\\@gateway.example/a", false},
+        HostCase{"EncodedSlashAt", "https://evil.example%2f@gateway.example/a", false},
+        HostCase{"FragmentAt", "https://evil.example#@gateway.example/a", false},
+        HostCase{"QueryAt", "https://evil.example?@gateway.example/a", false},
+        HostCase{"TrailingDot", "https://gateway.example./a", false},
+        HostCase{"OtherScheme", "ftp://gateway.example/a", false}, HostCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<HostCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
