@@ -1,8 +1,11 @@
 // Whether a file name from the settings file may name a file in a storage
 // folder: a plain name (no folder separators or drive colon, also after
 // percent-decoding, not "." or "..", no control characters, at most
-// kMaxFileNameLength characters). The listing leaves other names out and the
-// download step refuses them.
+// kMaxFileNameLength characters) that every platform holds as written and
+// shows as it is: none of <>:"|?*, no trailing dot or blank, no device name
+// of Windows (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an
+// extension), no bidirectional control characters. The listing leaves other
+// names out and the download step refuses them.
 #pragma once
 
 #include <QString>
