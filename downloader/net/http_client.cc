@@ -46,6 +46,31 @@ QByteArray RawHeader(const QNetworkReply& reply, int status, const QByteArray& r
   return text + "\r\n";
 }
 
+// A form body Qt can send once only: it cannot be rewound, so when a kept-alive
+// connection closes before the answer, Qt fails the request instead of
+// sending the POST a second time (the gateway may already have acted on it).
+class OneShotBody : public QIODevice {
+ public:
+  explicit OneShotBody(const QByteArray& data) : data_(data) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override {
+    return data_.size() - position_ + QIODevice::bytesAvailable();
+  }
+
+ protected:
+  qint64 readData(char* out, qint64 max) override {
+    const qint64 length = qMin(max, data_.size() - position_);
+    memcpy(out, data_.constData() + position_, size_t(length));
+    position_ += length;
+    return length;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  const QByteArray data_;
+  qint64 position_ = 0;
+};
+
 }  // namespace
 
 // One call of Get/Post: the replies of its redirect chain, the sink and the
@@ -114,7 +139,11 @@ class HttpClient::Transfer : public QObject {
     if (method_ == Method::kPost) {
       request.setHeader(QNetworkRequest::ContentTypeHeader,
                         QByteArrayLiteral("application/x-www-form-urlencoded"));
-      reply_ = client_->manager_->post(request, form_);
+      request.setHeader(QNetworkRequest::ContentLengthHeader, form_.size());
+      request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+      auto* body = new OneShotBody(form_);
+      reply_ = client_->manager_->post(request, body);
+      body->setParent(reply_);
     } else {
       reply_ = client_->manager_->get(request);
     }

@@ -18,7 +18,10 @@
 //   (HttpError::kRedirect, the 3xx response readable). POST never follows: a
 //   302 answer is a kStatus failure with its Location readable.
 // - Form POSTs send the given lines joined with "&", as EncodeForm describes
-//   (http_form.h), with the type "application/x-www-form-urlencoded".
+//   (http_form.h), with the type "application/x-www-form-urlencoded". A POST
+//   goes out once: when the connection closes before its answer, it fails
+//   (kNetwork) rather than being sent again, since the server may have acted
+//   on it (a purchase is charged).
 // - The body is written to the sink as it arrives; Progress(received, total)
 //   follows every block, total being the Content-Length or 0 when the
 //   response has none. GetToFile/PostToFile write through QSaveFile: a failed or

@@ -77,6 +77,9 @@ class Purchase::Dialogue {
     QByteArray page;
     if (!client_.Get(url_, &page)) return Fail(redirect_place);
     if (client_.LastResponse().status != 200) return FetchResult::kFailed;
+    // An archive first: a stored (uncompressed) archive may hold the marker's
+    // bytes, and taking it for the payment page would buy it again.
+    if (StartsWithLhaHeader(page)) return Save(page, FetchResult::kBoughtEarlier, redirect_place);
     if (page.contains(payment_marker)) {
       const QString place = QStringLiteral("決済方法の決定");
       if (Stopped()) return FetchResult::kFailed;
@@ -88,7 +91,6 @@ class Purchase::Dialogue {
       if (StartsWithLhaHeader(answer)) return Save(answer, FetchResult::kDownloaded, place);
       return Confirm(answer);
     }
-    if (StartsWithLhaHeader(page)) return Save(page, FetchResult::kBoughtEarlier, redirect_place);
     return Confirm(page);
   }
 

@@ -6,11 +6,12 @@
 //      goes on too, and a failure of the next step is then written to the
 //      error log as "302リダイレクト". Anything else: failed.
 //   2. GET the file's URL. Not "200": failed.
+//      - An LHA archive: the subscriber bought the file earlier and it is
+//        still valid; saved, and nothing is charged. This is decided first,
+//        whatever bytes the archive holds.
 //      - The payment-method page ("決済方法の決定"): POST its LOCTMP field with
 //        "sp1=0" and "type=1" to the purchase script; its answer is the next
 //        page (an archive answered right here is saved as bought now).
-//      - An LHA archive: the subscriber bought the file earlier and it is
-//        still valid; saved, and nothing is charged.
 //   3. The confirmation page ("購入確認" and "購入する"): POST its mode, type,
 //      sp1 and loctmp fields to the purchase script; the archive it answers
 //      is saved. An answer that is not an LHA archive is a failure.

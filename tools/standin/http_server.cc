@@ -146,6 +146,7 @@ class HttpServer::Connection : public QObject {
     }
     sent_ = 0;
     const Delivery& delivery = response_.delivery;
+    if (delivery.closeWithoutAnswer) return Drop();
     if (delivery.framing == Delivery::Framing::kCloseDelimited) closeAfter_ = true;
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(response_.status) + ' ' +

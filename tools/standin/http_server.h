@@ -38,6 +38,9 @@ struct Delivery {
   int pieceBytes = 0;     // > 0: write the body in pieces of this size ...
   int pieceDelayMs = 0;   // ... pausing this long before each piece (a slow trickle)
   int headerDelayMs = 0;  // pause before the status line (a server that does not answer)
+  // Close the connection after reading the request, without a byte of answer
+  // (a kept-alive connection the server closed just as the request came).
+  bool closeWithoutAnswer = false;
 };
 
 // A body too large to hold: `size` bytes, produced piece by piece by `read`

@@ -110,6 +110,18 @@ TEST_F(PurchaseAndDownloadTest, BoughtEarlierIsFetchedAgainWithoutACharge) {
   EXPECT_EQ(standin_->RequestsTo(standin::kPurchaseCgiPath).size(), 2);  // the first purchase's
 }
 
+TEST_F(PurchaseAndDownloadTest, AnArchiveHoldingThePaymentMarkerIsNotBoughtAgain) {
+  // A stored (uncompressed) member may hold any text, the marker's included.
+  const QByteArray stored = QByteArray("\x40\x00-lh0-", 7) + QByteArray(15, '\0') + "notice.txt" +
+                            pelmora::ToCp932(QStringLiteral("決済方法の決定"));
+  standin_->SetArchiveMaker([stored](const QByteArray&) { return stored; });
+  standin_->MarkBought("member01", kFile);
+  EXPECT_EQ(Buy(), FetchResult::kBoughtEarlier);
+  EXPECT_EQ(TargetBytes(), stored);
+  EXPECT_TRUE(standin_->RequestsTo(standin::kPurchaseCgiPath).isEmpty());
+  EXPECT_TRUE(standin_->Charges().isEmpty());
+}
+
 TEST_F(PurchaseAndDownloadTest, PagesWithoutTemporaryFileFieldsGetTheDefaultLines) {
   standin_->SetPurchasePages({.loctmpOnPaymentPage = false, .loctmpOnConfirmation = false});
   EXPECT_EQ(Buy(), FetchResult::kDownloaded);
@@ -227,6 +239,19 @@ TEST_F(PurchaseAndDownloadTest, ADroppedArchiveLeavesNoPartAndIsNotChargedTwice)
   EXPECT_EQ(Buy(), FetchResult::kBoughtEarlier);
   EXPECT_EQ(TargetBytes(), standin_->ArchiveBytes(kFile));
   EXPECT_EQ(standin_->Charges().size(), 1);
+}
+
+// The gateway takes the confirmation (and charges) but the connection closes
+// before a byte of answer: the post must not go out a second time.
+TEST_F(PurchaseAndDownloadTest, TheChargingPostIsNeverSentTwice) {
+  WritePreviousFile();
+  standin::Behaviour closed{.passTimes = 1};
+  closed.delivery.closeWithoutAnswer = true;
+  standin_->SetBehaviour(standin::kPurchaseCgiPath, closed);
+  EXPECT_EQ(Buy(), FetchResult::kFailed);
+  EXPECT_EQ(standin_->RequestsTo(standin::kPurchaseCgiPath).size(), 2);
+  EXPECT_EQ(standin_->Charges().size(), 1);
+  EXPECT_EQ(TargetBytes(), kPreviousFile);
 }
 
 TEST_F(PurchaseAndDownloadTest, AbortWhileTheArchiveArrivesKeepsThePreviousFile) {
