@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/net/credential_hosts.h"
+#include "downloader/net/lha_sniff.h"
 #include "downloader/net/purchase.h"
 #include "downloader/net/sign_in.h"
 #include "downloader/pages/download_frame.h"
@@ -164,11 +166,14 @@ class DownloadRun {
 
   FetchResult Fetch(const QUrl& url, const QString& path) {
     if (payPerUse_) return purchase_.PurchaseAndDownload(url, path);
-    if (page_.DownloadFile(url, path)) return FetchResult::kDownloaded;
-    // Nothing was sent when the file could not even be created.
-    const http::HttpResponse& failed = page_.FWinInetHttpClient->LastResponse();
-    const bool not_created = failed.error == http::HttpError::kLocalFile && failed.status == 0;
-    return not_created ? FetchResult::kTargetError : FetchResult::kFailed;
+    // Only an LHA archive replaces the file: an error page answered with 200
+    // leaves the previous archive as it was and the entry fails.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly)) return FetchResult::kTargetError;
+    ArchiveSink sink(target);
+    if (!page_.FWinInetHttpClient->Get(url, sink) || !sink.IsArchive() || !target.commit())
+      return FetchResult::kFailed;
+    return FetchResult::kDownloaded;
   }
 
   void ShowResult(int row, StepResult result) {

@@ -213,6 +213,21 @@ TEST_F(DownloadRunTest, AFailedOrDroppedTransferLeavesThePreviousFileOrNone) {
   ExpectIdleAfterTheRun();
 }
 
+TEST_F(DownloadRunTest, APageAnsweredWithOkNeverReplacesAnArchive) {
+  Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
+  f_.form->settings.gOverwrite = true;
+  WriteFile("hb", "rn3_hb1.lzh", Archive("rn3_hb1.lzh"));
+  standin_->SetFile("/data/rn3/a/rn3_hb1.lzh", "<html><body>Service busy</body></html>");
+  standin_->SetFile("/data/rn3/a/rn3_hb2.lzh", "");
+  Tick({0, 1});
+  Download();
+  EXPECT_EQ(standin_->RequestsTo("/data/rn3/a/rn3_hb1.lzh").last().path, "/data/rn3/a/rn3_hb1.lzh");
+  EXPECT_EQ(Icons(), (std::vector<int>{1, 1}));
+  EXPECT_EQ(FileBytes("hb", "rn3_hb1.lzh"), Archive("rn3_hb1.lzh"));
+  EXPECT_EQ(StoredFiles(), (QStringList{"hb/rn3_hb1.lzh"}));
+  ExpectIdleAfterTheRun();
+}
+
 TEST_F(DownloadRunTest, AResponseWithoutLengthShowsActivity) {
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh")});
   standin::Behaviour unframed;
