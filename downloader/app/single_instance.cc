@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace pelmora {
@@ -13,12 +14,23 @@ namespace {
 // own instance.
 QString UserSuffix() { return QString::number(qHash(QDir::homePath()), 16); }
 
+// The user's runtime folder (only the user may write there), or the
+// program's local data folder where the platform has none.
+QString UserLockFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty())
+    folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  QDir().mkpath(folder);
+  return folder;
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& key, const QString& lockFolder)
     : serverName_(key + '-' + UserSuffix()),
-      lock_((lockFolder.isEmpty() ? QDir::tempPath() : lockFolder) + '/' + serverName_ +
-            QStringLiteral(".lock")) {
+      lockPath_((lockFolder.isEmpty() ? UserLockFolder() : lockFolder) + '/' + serverName_ +
+                QStringLiteral(".lock")),
+      lock_(lockPath_) {
   lock_.setStaleLockTime(0);  // a lock of a process that is gone is stale; age is not
 }
 

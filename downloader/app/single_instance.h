@@ -18,7 +18,8 @@ class SingleInstance : public QObject {
 
  public:
   // `key` names the lock and the socket; it is made per user. `lockFolder`
-  // holds the lock file (the temporary folder unless a test gives another).
+  // holds the lock file: by default a folder of the user's own, since in a
+  // folder that every user may write another user could hold the lock first.
   explicit SingleInstance(const QString& key, const QString& lockFolder = {});
   ~SingleInstance() override;
 
@@ -31,6 +32,7 @@ class SingleInstance : public QObject {
   bool ActivateRunning(int timeoutMs = 3000) const;
 
   QString ServerName() const { return serverName_; }
+  QString LockPath() const { return lockPath_; }
 
  signals:
   // In the first instance: a later start asked it to come to the front.
@@ -40,6 +42,7 @@ class SingleInstance : public QObject {
   void OnNewConnection();
 
   QString serverName_;
+  QString lockPath_;
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;
 };

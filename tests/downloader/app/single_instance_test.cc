@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -78,6 +80,15 @@ TEST(SingleInstance, OtherKeysDoNotMeet) {
   EXPECT_TRUE(other.TryAcquire());
   pelmora::SingleInstance same(UniqueKey(), folder.path());
   EXPECT_FALSE(same.TryAcquire());
+}
+
+TEST(SingleInstance, TheLockLivesInAFolderOnlyTheUserMayWrite) {
+  const pelmora::SingleInstance instance(UniqueKey());
+  const QFileInfo folder(QFileInfo(instance.LockPath()).absolutePath());
+  ASSERT_TRUE(folder.isDir()) << folder.filePath().toStdString();
+  EXPECT_EQ(folder.ownerId(), QFileInfo(QDir::homePath()).ownerId());
+  EXPECT_FALSE(folder.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
+      << folder.filePath().toStdString();
 }
 
 TEST(SingleInstance, BringToFrontRestoresAMinimisedWindow) {
