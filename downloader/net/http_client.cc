@@ -217,11 +217,18 @@ class HttpClient::Transfer : public QObject {
     Finish();
   }
 
+  // Often called from inside one of the reply's own signals, where aborting
+  // it upsets Qt ("Internal problem"): the abort waits for the event loop.
   void Drop(QNetworkReply* reply) {
     disconnect(reply, nullptr, this, nullptr);
     disconnect(reply, nullptr, &timer_, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+          reply->abort();
+          reply->deleteLater();
+        },
+        Qt::QueuedConnection);
     if (reply == reply_) reply_ = nullptr;
   }
 
