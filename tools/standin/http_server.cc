@@ -168,6 +168,7 @@ class HttpServer::Connection : public QObject {
       socket_->write(head);
       SendMore();
     };
+    if (delivery.holdAfter < 0 && WaitForGate(start)) return;
     if (delivery.headerDelayMs > 0) {
       paused_ = true;
       QTimer::singleShot(delivery.headerDelayMs, this, [this, start] {
@@ -188,9 +189,13 @@ class HttpServer::Connection : public QObject {
     const int piece = delivery.pieceBytes > 0 ? delivery.pieceBytes : kDefaultPieceBytes;
     while (sent_ < size) {
       if (delivery.dropAfter >= 0 && sent_ >= delivery.dropAfter) return Drop();
+      if (delivery.holdAfter >= 0 && sent_ >= delivery.holdAfter &&
+          WaitForGate([this] { SendMore(); }))
+        return;
       if (socket_->bytesToWrite() > kHighWaterBytes) return;
       qint64 length = std::min<qint64>(piece, size - sent_);
       if (delivery.dropAfter >= 0) length = std::min(length, delivery.dropAfter - sent_);
+      if (delivery.holdAfter > sent_) length = std::min(length, delivery.holdAfter - sent_);
       const QByteArray data = response_.streamed.read(sent_, length);
       if (delivery.framing == Delivery::Framing::kChunked)
         socket_->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
@@ -208,6 +213,23 @@ class HttpServer::Connection : public QObject {
     }
     if (delivery.dropAfter >= 0 && delivery.dropAfter < size) return Drop();
     Finish();
+  }
+
+  // True when the answer must wait for its closed gate: `go` then runs on
+  // this connection's thread once the gate opens.
+  bool WaitForGate(std::function<void()> go) {
+    const std::shared_ptr<Gate> gate = response_.delivery.gate;
+    if (!gate || gate->IsOpen()) return false;
+    paused_ = true;
+    auto resume = [this, go] {
+      if (!paused_) return;
+      paused_ = false;
+      go();
+    };
+    connect(gate.get(), &Gate::opened, this, resume, Qt::SingleShotConnection);
+    // It may have opened before the connection was made.
+    if (gate->IsOpen()) QMetaObject::invokeMethod(this, resume, Qt::QueuedConnection);
+    return true;
   }
 
   void Drop() {

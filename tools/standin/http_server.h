@@ -5,12 +5,14 @@
 // every way a real server misbehaves. It knows no routes: a Handler answers.
 #pragma once
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QTcpServer>
 #include <functional>
+#include <memory>
 
 #include "tools/standin/test_certificates.h"
 
@@ -30,6 +32,24 @@ struct Request {
   bool tls = false;  // came in on the HTTPS listener
 };
 
+// Holds answers until a test lets them go, so tests wait on events instead of
+// on time. Open() may be called from any thread; a gate stays open.
+class Gate : public QObject {
+  Q_OBJECT
+ public:
+  bool IsOpen() const { return open_.loadAcquire() != 0; }
+  void Open() {
+    open_.storeRelease(1);
+    emit opened();
+  }
+
+ signals:
+  void opened();
+
+ private:
+  QAtomicInt open_ = 0;
+};
+
 // How a body goes out on the wire.
 struct Delivery {
   enum class Framing { kContentLength, kChunked, kCloseDelimited };
@@ -41,6 +61,10 @@ struct Delivery {
   // Close the connection after reading the request, without a byte of answer
   // (a kept-alive connection the server closed just as the request came).
   bool closeWithoutAnswer = false;
+  // While this gate is closed the answer waits: before its status line, or
+  // with `holdAfter` >= 0 after that many body bytes.
+  std::shared_ptr<Gate> gate;
+  qint64 holdAfter = -1;
 };
 
 // A body too large to hold: `size` bytes, produced piece by piece by `read`

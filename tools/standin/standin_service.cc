@@ -200,10 +200,38 @@ QByteArray Service::FillHosts(QByteArray text) const {
       .replace("{HTTPS}", "127.0.0.1:" + QByteArray::number(HttpsPort()));
 }
 
+void Service::Hold(const QByteArray& path, qint64 afterBodyBytes) {
+  QMutexLocker lock(&mutex_);
+  holds_.insert(path, {std::make_shared<Gate>(), afterBodyBytes});
+}
+
+void Service::Release(const QByteArray& path) {
+  QMutexLocker lock(&mutex_);
+  const auto hold = holds_.constFind(path);
+  if (hold != holds_.constEnd()) hold->gate->Open();
+}
+
 Response Service::Handle(const Request& request) {
+  Response response = Respond(request);
+  emit RequestReceived(request.path);
+  return response;
+}
+
+Response Service::Respond(const Request& request) {
   QMutexLocker lock(&mutex_);
   const RecordedRequest record = Record(request);
   requests_.append(record);
+  const auto hold = holds_.constFind(request.path);
+  if (hold != holds_.constEnd()) {
+    Response response = RouteWithBehaviour(request, record);
+    response.delivery.gate = hold->gate;
+    response.delivery.holdAfter = hold->afterBodyBytes;
+    return response;
+  }
+  return RouteWithBehaviour(request, record);
+}
+
+Response Service::RouteWithBehaviour(const Request& request, const RecordedRequest& record) {
   auto behaviour = behaviours_.find(request.path);
   if (behaviour != behaviours_.end() && behaviour->passTimes > 0) {
     --behaviour->passTimes;

@@ -141,6 +141,12 @@ class Service : public QObject {
   // Bytes served for a data file; default: content::DefaultArchive.
   void SetArchiveMaker(std::function<QByteArray(const QByteArray& fileName)> maker);
 
+  // Answers to `path` wait until Release(path): before their status line, or
+  // with `afterBodyBytes` >= 0 after that many bytes of body. A released path
+  // answers at once from then on.
+  void Hold(const QByteArray& path, qint64 afterBodyBytes = -1);
+  void Release(const QByteArray& path);
+
   // --- Records
   QList<RecordedRequest> Requests() const;
   QList<RecordedRequest> RequestsTo(QByteArrayView path) const;
@@ -152,6 +158,11 @@ class Service : public QObject {
   QByteArray FlatSettings(bool newFormat) const;
   QByteArray BannerFile() const;
 
+ signals:
+  // A request to `path` arrived (emitted on the service's thread, before it
+  // is answered).
+  void RequestReceived(const QByteArray& path);
+
  private:
   struct Session {
     QByteArray id;
@@ -161,6 +172,8 @@ class Service : public QObject {
   };
 
   Response Handle(const Request& request);
+  Response Respond(const Request& request);
+  Response RouteWithBehaviour(const Request& request, const RecordedRequest& record);
   Response Route(const Request& request, const RecordedRequest& record);
   Response SignIn(const Request& request, const RecordedRequest& record, bool payPerUse);
   Response SignInPage(const Session* session, bool payPerUse) const;
@@ -176,6 +189,11 @@ class Service : public QObject {
   QHash<QByteArray, Behaviour> behaviours_;
   QHash<QByteArray, QByteArray> files_;
   QHash<QByteArray, Handler> routes_;
+  struct HeldPath {
+    std::shared_ptr<Gate> gate;
+    qint64 afterBodyBytes = -1;
+  };
+  QHash<QByteArray, HeldPath> holds_;
   QByteArray dataUser_ = "ruvdata";
   QByteArray dataPassword_ = "ruvpass";
   struct Account {

@@ -81,6 +81,27 @@ TEST_F(HttpClientTest, HttpsNeedsTheTrustedAuthority) {
   EXPECT_TRUE(body.isEmpty());
 }
 
+// Qt's warnings while it lives: a reply aborted inside its own signal makes
+// Qt warn of an internal problem.
+class QtWarnings {
+ public:
+  QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::Record); }
+  ~QtWarnings() {
+    qInstallMessageHandler(previous_);
+    texts().clear();
+  }
+  static QStringList& texts() {
+    static QStringList recorded;
+    return recorded;
+  }
+
+ private:
+  static void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
+    texts().append(text);
+  }
+  QtMessageHandler previous_;
+};
+
 class StatusFailureTest : public ruv_test::StandInTest,
                           public ::testing::WithParamInterface<int> {};
 
@@ -112,11 +133,14 @@ TEST_F(HttpClientTest, FailsAsOftenAsTheServerDoesThenSucceeds) {
   standin_->SetBehaviour(standin::kBannerPath, behaviour);
   auto client = NewClient();
   QByteArray body;
+  const QtWarnings warnings;
   EXPECT_FALSE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
   EXPECT_FALSE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
   EXPECT_EQ(client->LastResponse().status, 500);
   EXPECT_TRUE(client->Get(standin_->HttpUrl(standin::kBannerPath), &body));
   EXPECT_EQ(body, standin_->BannerFile());
+  // Failing at the header never upsets Qt's reply.
+  EXPECT_EQ(QtWarnings::texts().join('\n').toStdString(), "");
 }
 
 struct ProgressCase {
@@ -130,12 +154,18 @@ class ProgressTest : public ruv_test::StandInTest,
 
 TEST_P(ProgressTest, ReportsBytesSoFarAndTheLengthOrZero) {
   constexpr qint64 kSize = 300'000;
+  constexpr qint64 kFirstPart = 100'000;
   const QByteArray path = "/big/300000.bin";
-  standin_->SetBehaviour(path, Paced(32 * 1024, 2, GetParam().framing));
+  standin::Behaviour behaviour;
+  behaviour.delivery.framing = GetParam().framing;
+  standin_->SetBehaviour(path, behaviour);
+  // The rest of the body waits until the first part has been reported.
+  standin_->Hold(path, kFirstPart);
   auto client = NewClient();
   QList<std::pair<qint64, qint64>> reports;
   QObject::connect(client.get(), &HttpClient::Progress, [&](qint64 received, qint64 total) {
     reports.append({received, total});
+    if (received >= kFirstPart) standin_->Release(path);
   });
   QByteArray body;
   ASSERT_TRUE(client->Get(standin_->HttpUrl(path), &body))

@@ -363,20 +363,25 @@ TEST_F(ConnectTest, KindButtonsAreNotLookedAtWhenAllLatestIsChosen) {
 }
 
 TEST_F(ConnectTest, CommandsAreDisabledWhileTheSignInRuns) {
-  standin::Behaviour slow;
-  slow.delivery.headerDelayMs = 300;
-  standin_->SetBehaviour(standin::FlatSignInPath(0), slow);
+  // The sign-in's answer waits until the commands have been looked at.
+  const QByteArray path = standin::FlatSignInPath(0);
+  standin_->Hold(path);
   TfrmRuvNavi& form = Start(0, 0);
-  bool connect_enabled = true, option_enabled = true;
+  bool looked = false, connect_enabled = true, option_enabled = true;
   QString caption;
-  QTimer::singleShot(100, &form, [&] {
-    connect_enabled = form.btnConnect->isEnabled() || form.mnuConnect->isEnabled();
-    option_enabled = form.btnOption->isEnabled() || form.mnuOption->isEnabled();
-    caption = form.btnConnect->text();
-    form.btnConnectClick();  // a second Connect meanwhile starts nothing
-  });
+  QObject::connect(&standin_.service(), &standin::Service::RequestReceived, &form,
+                   [&](const QByteArray& received) {
+                     if (received != path || looked) return;
+                     looked = true;
+                     connect_enabled = form.btnConnect->isEnabled() || form.mnuConnect->isEnabled();
+                     option_enabled = form.btnOption->isEnabled() || form.mnuOption->isEnabled();
+                     caption = form.btnConnect->text();
+                     form.btnConnectClick();  // a second Connect meanwhile starts nothing
+                     standin_->Release(path);
+                   });
   form.btnConnectClick();
 
+  ASSERT_TRUE(looked);
   EXPECT_FALSE(connect_enabled);
   EXPECT_FALSE(option_enabled);
   EXPECT_EQ(caption, QStringLiteral("接続中..."));

@@ -279,10 +279,8 @@ TEST_F(DownloadRunTest, ATargetThatCannotBeCreatedStopsTheRun) {
 TEST_F(DownloadRunTest, AbortMidFileEndsTheRunBeforeThePageChanges) {
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh"), Flat("rn3_hb3.lzh")});
   WriteFile("hb", "rn3_hb2.lzh", "earlier");
-  standin::Behaviour trickle;
-  trickle.delivery.pieceBytes = 64;
-  trickle.delivery.pieceDelayMs = 5;
-  standin_->SetBehaviour("/data/rn3/a/rn3_hb2.lzh", trickle);
+  // The file stops after 64 bytes until the test lets it go, which it never does.
+  standin_->Hold("/data/rn3/a/rn3_hb2.lzh", 64);
   int page_at_abort = -1;
   QObject::connect(page_->FWinInetHttpClient, &http::HttpClient::Progress, page_,
                    [&](qint64 received) {
