@@ -66,6 +66,23 @@ QImage PictureLoader::LoadResource(const QString& name) const {
                     "bmp", settings_.max_pixels);
 }
 
+bool PictureLoader::IsWrittenBelowRoot(const QString& path) const {
+  // Drive letters are case-blind, and so is every Windows path.
+#ifdef Q_OS_WIN
+  constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+  constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+  const QString cleaned = QDir::cleanPath(path);
+  for (const QString& root : settings_.roots) {
+    QString prefix = QDir::cleanPath(QDir::fromNativeSeparators(root));
+    if (prefix.isEmpty()) continue;
+    if (!prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
+    if (cleaned.startsWith(prefix, kCase)) return true;
+  }
+  return false;
+}
+
 bool PictureLoader::IsBelowRoot(const QString& canonical_path) const {
   for (const QString& root : settings_.roots) {
     const QString canonical_root = QFileInfo(root).canonicalFilePath();
@@ -83,7 +100,18 @@ QImage PictureLoader::LoadFile(const QString& written_path) const {
   QString path = written_path;
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (path.isEmpty()) return {};
-  QFileInfo info(QDir(settings_.program_folder).filePath(path));
+  // The text may have come over plain http, and merely resolving some paths
+  // reaches out: \\host\share opens a network share on Windows. So a
+  // share, a climb with "..", or a drive or absolute path that is not
+  // written below an allowed folder is refused before the file system is
+  // asked anything.
+  if (path.startsWith(QLatin1String("//"))) return {};
+  if (path.split(QLatin1Char('/')).contains(QLatin1String(".."))) return {};
+  const bool drive = path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() &&
+                     path[0].unicode() < 0x80;
+  const QString joined = drive ? path : QDir(settings_.program_folder).filePath(path);
+  if (!IsWrittenBelowRoot(joined)) return {};
+  QFileInfo info(joined);
   const QString canonical = info.canonicalFilePath();
   if (canonical.isEmpty() || !IsBelowRoot(canonical)) return {};
   info = QFileInfo(canonical);

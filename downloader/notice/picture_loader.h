@@ -1,5 +1,7 @@
 // Pictures of the notice. The notice comes from the network, so a picture is
-// read only when it is a regular file below one of the allowed folders (the
+// read only when its path is written below one of the allowed folders (no
+// network share, no "..", no drive or absolute path elsewhere: refused before
+// the file system is asked), is a regular file below one of them (the
 // program's folder unless set otherwise), has the extension of a format we
 // read (bmp, ico, gif, png, jpg, jpeg), is no bigger than the file cap and
 // decodes to no more pixels than the pixel cap. "res" pictures are bitmaps
@@ -45,6 +47,8 @@ class PictureLoader : public PictureSource {
   QImage LoadFile(const QString& path) const;
   QImage LoadResource(const QString& name) const;
   bool IsBelowRoot(const QString& canonical_path) const;
+  // By the text alone, without asking the file system.
+  bool IsWrittenBelowRoot(const QString& path) const;
 
   PictureSettings settings_;
   QHash<QString, QImage> cache_;

@@ -52,6 +52,9 @@ class PictureLoaderTest : public testing::Test {
     QFile::copy(root_.filePath("a.png"), root_.filePath("png_named.bmp"));
     QFile::copy(root_.filePath("a.png"), root_.filePath("a.txt"));
     QFile::copy(root_.filePath("a.png"), root_.filePath("a.wmf"));
+    // What a share or drive path would mean here if its text were not refused.
+    QDir(root_.path()).mkpath("C:");
+    QFile::copy(root_.filePath("a.png"), root_.filePath("C:/a.png"));
     picture.save(outside_.filePath("secret.png"));
     QFile::link(outside_.filePath("secret.png"), root_.filePath("link.png"));
   }
@@ -117,23 +120,31 @@ TEST_P(RefusedPictureTest, GivesNoPicture) {
   if (path.startsWith("OUTSIDE/")) path = outside_.filePath(path.mid(8));
   if (path == "RELATIVE_OUTSIDE")
     path = QDir(root_.path()).relativeFilePath(outside_.filePath("secret.png"));
+  // A share whose name and path spell this machine's root folder.
+  if (path == "SHARE_OF_THE_ROOT")
+    path = "\\\\" + QDir::toNativeSeparators(root_.filePath("a.png")).mid(1).replace('/', '\\');
   EXPECT_FALSE(SizeOf(GetParam().scheme, path).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedPictureTest,
-    testing::Values(RefusedCase{"outside_the_roots", u"", "OUTSIDE/secret.png"},
-                    RefusedCase{"climbing_out", u"", "RELATIVE_OUTSIDE"},
-                    RefusedCase{"link_leading_out", u"", "link.png"},
-                    RefusedCase{"missing", u"", "none.png"}, RefusedCase{"folder", u"", "res"},
-                    RefusedCase{"extension_not_read", u"", "a.txt"},
-                    RefusedCase{"metafile", u"", "a.wmf"},
-                    RefusedCase{"format_chosen_by_extension", u"", "png_named.bmp"},
-                    RefusedCase{"not_a_picture", u"", "garbage.png"},
-                    RefusedCase{"web_address", u"http", "http://example.com/a.png"},
-                    RefusedCase{"unknown_resource", u"res", "nologo"},
-                    RefusedCase{"resource_climbing_out", u"res", "../a"},
-                    RefusedCase{"empty", u"", ""}),
+    testing::Values(
+        RefusedCase{"outside_the_roots", u"", "OUTSIDE/secret.png"},
+        RefusedCase{"climbing_out", u"", "RELATIVE_OUTSIDE"},
+        RefusedCase{"share", u"", "SHARE_OF_THE_ROOT"},
+        RefusedCase{"share_with_slashes", u"", "//host/share/a.png"},
+        RefusedCase{"climbing_back_in", u"", "res/../a.png"},
+        RefusedCase{"drive", u"C", "C:\\a.png"}, RefusedCase{"drive_with_slash", u"C", "C:/a.png"},
+        RefusedCase{"drive_relative", u"C", "C:a.png"},
+        RefusedCase{"absolute_elsewhere", u"", "/etc/hostname"},
+        RefusedCase{"link_leading_out", u"", "link.png"}, RefusedCase{"missing", u"", "none.png"},
+        RefusedCase{"folder", u"", "res"}, RefusedCase{"extension_not_read", u"", "a.txt"},
+        RefusedCase{"metafile", u"", "a.wmf"},
+        RefusedCase{"format_chosen_by_extension", u"", "png_named.bmp"},
+        RefusedCase{"not_a_picture", u"", "garbage.png"},
+        RefusedCase{"web_address", u"http", "http://example.com/a.png"},
+        RefusedCase{"unknown_resource", u"res", "nologo"},
+        RefusedCase{"resource_climbing_out", u"res", "../a"}, RefusedCase{"empty", u"", ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PictureLoaderTest, ResourceByUpperCaseName) {
