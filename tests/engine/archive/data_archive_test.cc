@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/archive_test_util.h"
+#include "tools/lha/lh5_runs.h"
 #include "viewer/engine/archive/rn3_data_types.h"
 
 namespace ruv {
@@ -239,6 +240,52 @@ TEST_F(DataArchiveTest, DamageOutranksAMemberThatCannotBeHeld) {
   ArchiveLoadOptions options;
   options.max_member_size = 10;
   EXPECT_EQ(Load(w, options), kLoadDamaged);
+}
+
+// Blanks packed as -lh5- shrink to a few bytes per 64 KiB, so a tiny archive
+// can declare far more than it is worth holding.
+lha::Writer BlankBomb(int members, size_t member_size) {
+  static const char* const kNames[] = {"ruv_kyu.rn3", "ruv_uma.rn3", "ruv_den1.rn3",
+                                       "ruv_com1.rn3"};
+  const std::string blanks(member_size, ' ');
+  const std::string packed = lha::PackLh5Runs(blanks);
+  lha::Writer w;
+  for (int i = 0; i < members; ++i) {
+    lha::Member m;
+    m.name = kNames[i];
+    m.data = blanks;
+    m.method = "-lh5-";
+    m.packed = packed;
+    w.Add(std::move(m));
+  }
+  return w;
+}
+
+TEST_F(DataArchiveTest, TotalLimitFailsABombBeforeAllocating) {
+  const lha::Writer bomb = BlankBomb(4, 1 << 20);
+  ASSERT_LT(bomb.Bytes().size(), size_t(4096));
+  ArchiveLoadOptions options;
+  options.max_total_size = (4u << 20) - 1;  // each member fits, the four together do not
+  ResetBlockBytesPeak();
+  EXPECT_EQ(Load(bomb, options), kLoadReadFailed);
+  EXPECT_TRUE(AllEntriesEmpty());
+  EXPECT_EQ(BlockBytesPeak(), blocks_before_) << "allocated before failing";
+  options.max_total_size = 4u << 20;
+  ASSERT_EQ(Load(bomb, options), 4);
+  for (const ArchiveEntry& e : std::span(entries_).first(4)) EXPECT_EQ(e.data.count(), 1u << 20);
+}
+
+TEST_F(DataArchiveTest, TotalLimitCountsOnlyTheMembersThatAreKept) {
+  // Two members of one type: only the later is kept, so only one counts.
+  lha::Writer w;
+  w.Add("ruv_kyu.rn3", std::string(600, 'a'));
+  w.Add("ruv_kyu.rn3", std::string(600, 'b'));
+  w.Add("readme.txt", std::string(5000, 'r'));
+  ArchiveLoadOptions options;
+  options.max_total_size = 1000;
+  EXPECT_EQ(Load(w, options), 2);
+  options.max_total_size = 599;
+  EXPECT_EQ(Load(w, options), kLoadReadFailed);
 }
 
 // Paths reach the loader as UTF-8; member names stay CP932 bytes.

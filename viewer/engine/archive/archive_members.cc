@@ -24,7 +24,7 @@ int ListArchiveMembers(const FormatProfile& profile, const std::filesystem::path
   LhaMember member;
   for (int index = 0; slots->size() < MAX_ARCHIVE_MEMBERS && reader.NextMember(&member); ++index) {
     if (IsDataMemberName(profile, member.name))
-      slots->push_back(MemberSlot{std::move(member.name), index, 0});
+      slots->push_back(MemberSlot{std::move(member.name), index, 0, member.size});
   }
   return int(slots->size());
 }

@@ -4,8 +4,9 @@
 //
 // The load runs in the order the viewer has always relied on: list the data
 // members (nothing listed: -1), check every member of the archive while
-// decoding (any damage: -2), keep the data members (one that cannot be held:
-// -3). Nothing touches the disk besides reading the archive.
+// decoding (any damage: -2), keep the data members (one that cannot be held,
+// or all of them together over the total bound: -3). Nothing touches the disk
+// besides reading the archive.
 #pragma once
 
 #include <cstdint>
@@ -35,13 +36,17 @@ enum LoadResult : int {
   kLoadNotAnArchive = 0,    // the path does not end in ".lzh"
   kLoadNoDataMembers = -1,  // the archive cannot be opened or lists no data member
   kLoadDamaged = -2,        // a member fails its length or CRC-16 check, or a header is broken
-  kLoadReadFailed = -3,     // a data member cannot be held: over the size limit or out of memory
+  kLoadReadFailed = -3,     // a data member cannot be held: over a size limit or out of memory
 };
 
 struct ArchiveLoadOptions {
   // Largest member, by the size its header declares, that is decoded at all;
   // a data member above it fails the load before anything is allocated.
   uint32_t max_member_size = 256u << 20;
+  // Largest sum of the declared sizes of the members that would be kept.
+  // Packed blanks shrink a thousandfold, so a small archive can otherwise ask
+  // for gigabytes; above it the load fails before anything is allocated.
+  uint64_t max_total_size = uint64_t(1) << 30;
 };
 
 // Loads the archive at path (UTF-8). Returns the number of listed data members
@@ -56,11 +61,13 @@ int LoadDataArchive(const FormatProfile& profile, std::string_view path,
                     const ArchiveLoadOptions& options = {});
 
 // A listed data member: its stored name, its position among the archive's file
-// members, and (once sorted) its DataType.
+// members, (once sorted) its DataType, and the original size its header
+// declares.
 struct MemberSlot {
   std::string name;
   int archive_index = 0;
   DataType type = 0;
+  uint64_t size = 0;
 };
 
 // Lists the members whose stored name ends in the profile's suffix, in archive
