@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "tests/engine/cp932_literal.h"
+#include "viewer/engine/records/record_text.h"
 
 namespace ruv {
 namespace {
@@ -72,8 +73,8 @@ TEST(BoundedField, PastTheRecordEndReadsAsBlank) {
   EXPECT_EQ(CopyField(record, 2, 4), "12  ");
   EXPECT_EQ(CopyField(record, 4, 3), "   ");
   EXPECT_EQ(CopyField(record, 100, 2), "  ");
-  EXPECT_EQ(TextField(record, 0, 10), "AB12");
-  EXPECT_EQ(TextField(record, 9, 10), "");
+  EXPECT_EQ(DisplayField(record, 0, 10), "AB12");
+  EXPECT_EQ(DisplayField(record, 9, 10), "");
   EXPECT_EQ(FieldToInt(record, 2, 6), 12);
   EXPECT_EQ(FieldToInt(record, 4, 2), 0);
   EXPECT_EQ(FieldToSignedInt(record, 50, 5), 0);
@@ -88,7 +89,7 @@ TEST(BoundedField, PastTheRecordEndReadsAsBlank) {
 TEST(BoundedField, NulEndsTheTextAndReadsAsBlank) {
   const std::string record("AB\0CD  ", 7);
   EXPECT_EQ(CopyField(record, 0, 6), "AB    ");
-  EXPECT_EQ(TextField(record, 0, 7), "AB");
+  EXPECT_EQ(DisplayField(record, 0, 7), "AB");
   EXPECT_EQ(FieldByte(record, 2), ' ');
   EXPECT_TRUE(IsBlankField(record, 2, 5));
   EXPECT_EQ(CopyField(record, 3, 4), "CD  ");
@@ -97,8 +98,8 @@ TEST(BoundedField, NulEndsTheTextAndReadsAsBlank) {
 TEST(BoundedField, CopyKeepsDoubleByteTextAndBlanksInside) {
   const std::string record = Cp932("東京  中山") + "  ";
   EXPECT_EQ(CopyField(record, 0, 6), Cp932("東京  "));
-  EXPECT_EQ(TextField(record, 0, 6), Cp932("東京"));
-  EXPECT_EQ(TextField(record, 0, record.size()), Cp932("東京  中山"));
+  EXPECT_EQ(DisplayField(record, 0, 6), Cp932("東京"));
+  EXPECT_EQ(DisplayField(record, 0, record.size()), Cp932("東京  中山"));
 }
 
 // A text given to a helper and what it should come back as.

@@ -33,6 +33,33 @@ TEST(DisplayField, TrimsAndKeepsWholeCharacters) {
   EXPECT_EQ(DisplayField(record, 20, 3), "");
 }
 
+struct DisplayCase {
+  const char* name;
+  std::string field;
+  std::string shown;
+};
+
+class DisplayTextCut : public testing::TestWithParam<DisplayCase> {};
+
+// The blanks are trimmed before the half character is dropped, so a lead byte
+// that stood before the padding never survives.
+TEST_P(DisplayTextCut, NeverEndsInHalfACharacter) {
+  const DisplayCase& c = GetParam();
+  EXPECT_EQ(DisplayText(c.field), c.shown);
+  EXPECT_EQ(DisplayField(c.field + Cp932("厩舎"), 0, c.field.size()), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DisplayTextCut,
+    testing::Values(DisplayCase{"lead_before_padding", "AB\x82   ", "AB"},
+                    DisplayCase{"lead_at_the_end", "AB\x82", "AB"},
+                    DisplayCase{"kanji_then_lead_before_padding", Cp932("遠藤") + "\x88  ",
+                                Cp932("遠藤")},
+                    DisplayCase{"whole_kanji_padded", Cp932("遠藤") + "    ", Cp932("遠藤")},
+                    DisplayCase{"ascii_trail_byte_kept", Cp932("ソ") + "  ", Cp932("ソ")},
+                    DisplayCase{"only_a_lead_and_blanks", "\x82  ", ""}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(StoredField, KeepsTheWidthAndBlanksAHalfCharacter) {
   const std::string record =
       "AB\x82"

@@ -128,6 +128,42 @@ INSTANTIATE_TEST_SUITE_P(Courses, WorkoutCourse,
                                          SlotCase{"ascii_then_kanji", 17, Cp932("A栗 "), "A "}),
                          [](const auto& info) { return info.param.name; });
 
+struct ColumnCase {
+  const char* name;
+  size_t offset;   // in the entry
+  size_t width;    // bytes
+  size_t line_at;  // where the column starts in the full line
+};
+
+class WorkoutColumn : public testing::TestWithParam<ColumnCase> {};
+
+// A column that ends in the first byte of a character shows a blank there, so
+// the byte cannot join the next column's first byte into a character.
+TEST_P(WorkoutColumn, EndingInALeadByteShowsABlankThere) {
+  const ColumnCase& c = GetParam();
+  const std::string whole = FormatWorkoutLine(FullEntry().view());
+  const std::string field = std::string(c.width - 1, 'A') + "\x88";
+  const std::string line = FormatWorkoutLine(FullEntry().Set(c.offset, field).view());
+  ASSERT_EQ(line.size(), whole.size());
+  EXPECT_EQ(line.substr(c.line_at, c.width), std::string(c.width - 1, 'A') + " ");
+  EXPECT_EQ(line.substr(c.line_at + c.width), whole.substr(c.line_at + c.width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, WorkoutColumn,
+                         testing::Values(ColumnCase{"first_column", 1, 8, 0},
+                                         ColumnCase{"text_after_kind", 9, 8, 12},
+                                         ColumnCase{"first_short_text", 23, 2, 22},
+                                         ColumnCase{"second_short_text", 25, 2, 24},
+                                         ColumnCase{"first_time", 27, 6, 26},
+                                         ColumnCase{"text_before_mark", 70, 6, 71}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WorkoutLine, CommentEndingInHalfACharacterDropsIt) {
+  const std::string comment = Cp932("併せ先着") + std::string(31, 'x') + "\x88";
+  const std::string line = FormatWorkoutLine(FullEntry().Set(77, comment).view());
+  EXPECT_EQ(line.substr(kCommentAt), comment.substr(0, comment.size() - 1));
+}
+
 TEST(WorkoutLine, DigitInParenthesesOrThreeBlanks) {
   const std::string blank = FormatWorkoutLine(FullEntry().Set(69, " ").view());
   EXPECT_EQ(blank.substr(68, 3), "   ");

@@ -57,10 +57,6 @@ std::string_view TrimRight(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-std::string TextField(std::string_view record, size_t offset, size_t length) {
-  return std::string(TrimRight(FieldView(record, offset, length)));
-}
-
 int FieldToInt(std::string_view field) { return ReadDigits(SkipLeadingBlanks(field)); }
 
 int FieldToInt(std::string_view record, size_t offset, size_t length) {

@@ -35,9 +35,6 @@ std::string CopyField(std::string_view record, size_t offset, size_t length);
 // text). The view points into `text`.
 std::string_view TrimRight(std::string_view text);
 
-// The field as display text: CopyField with its trailing blanks removed.
-std::string TextField(std::string_view record, size_t offset, size_t length);
-
 // A digit field read as a decimal integer: leading blanks are skipped and
 // reading stops at the first non-digit, so a blank field, a sign or a letter
 // first all read as 0. Values beyond the int range saturate at INT_MAX.

@@ -17,8 +17,10 @@ std::string_view WholeCharacters(std::string_view text) {
   return text;
 }
 
+std::string_view DisplayText(std::string_view text) { return WholeCharacters(TrimRight(text)); }
+
 std::string DisplayField(std::string_view record, size_t offset, size_t length) {
-  return std::string(TrimRight(WholeCharacters(FieldView(record, offset, length))));
+  return std::string(DisplayText(FieldView(record, offset, length)));
 }
 
 std::string StoredField(std::string_view record, size_t offset, size_t length) {

@@ -13,8 +13,12 @@ namespace ruv {
 // `text` without a lone lead byte at its very end. The view points into `text`.
 std::string_view WholeCharacters(std::string_view text);
 
-// The field as display text: its bytes up to a NUL, trailing blanks removed,
-// whole characters only.
+// `text` as the pages show it: trailing blanks removed first, then a lone lead
+// byte at the end (the other order would leave the lead byte that stood before
+// the padding). The view points into `text`.
+std::string_view DisplayText(std::string_view text);
+
+// The field as display text: its bytes up to a NUL, as DisplayText.
 std::string DisplayField(std::string_view record, size_t offset, size_t length);
 
 // The field "as stored": exactly `length` bytes, blank padded (see CopyField),

@@ -6,6 +6,7 @@
 #include "viewer/engine/records/code_tables.h"
 #include "viewer/engine/records/fixed_width_text.h"
 #include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/records/text_table.h"
 
 namespace ruv {
@@ -62,14 +63,16 @@ std::string Digit(std::string_view entry) {
   return "(" + std::to_string(FieldToInt(entry, kDigit, 1)) + ")";
 }
 
+// Columns are read whole characters only: a column ending in a lead byte
+// would otherwise swallow the first byte of the next.
 std::string Time(std::string_view entry, size_t index) {
-  return CopyField(entry, kTimes[index], kTimeWidth);
+  return StoredField(entry, kTimes[index], kTimeWidth);
 }
 
 // The course and the two short texts that begin both forms.
 std::string Lead(std::string_view entry) {
-  return Course(entry) + CopyField(entry, kText23, kShortTextWidth) +
-         CopyField(entry, kText25, kShortTextWidth);
+  return Course(entry) + StoredField(entry, kText23, kShortTextWidth) +
+         StoredField(entry, kText25, kShortTextWidth);
 }
 
 }  // namespace
@@ -80,11 +83,11 @@ WorkoutEntry WorkoutEntryAt(std::string_view record, size_t offset) {
 
 std::string FormatWorkoutLine(const WorkoutEntry& entry) {
   const std::string_view e = entry.bytes;
-  std::string line = CopyField(e, kFirstColumn, kFirstColumnWidth) + Kind(e) +
-                     CopyField(e, kText9, kText9Width) + Lead(e);
+  std::string line = StoredField(e, kFirstColumn, kFirstColumnWidth) + Kind(e) +
+                     StoredField(e, kText9, kText9Width) + Lead(e);
   for (size_t i = 0; i < kTimeCount; ++i) line += Time(e, i);
-  line += Digit(e) + CopyField(e, kText70, kText70Width) + Mark(e);
-  line += TextField(e, kComment, kCommentWidth);
+  line += Digit(e) + StoredField(e, kText70, kText70Width) + Mark(e);
+  line += DisplayField(e, kComment, kCommentWidth);
   return line;
 }
 

@@ -337,11 +337,14 @@ TEST(RaceCardPage, NoRunnersOfTheRaceLeaveTheTableHeadingAlone) {
   EXPECT_EQ(engine_test::PageRuleCount(*doc), 0);
 }
 
-TEST(RaceCardPage, MissingRunnerBlockGivesTheHeadingAlone) {
+TEST(RaceCardPage, MissingRunnerBlockKeepsTheTableHeadingAndTheNote) {
   const auto doc = Build(Race(3), "");
   ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(engine_test::PageTables(*doc).size(), 2u);  // heading and prizes
-  EXPECT_EQ(engine_test::PageTexts(*doc), std::vector<std::string>{" "});
+  const auto tables = engine_test::PageTables(*doc);
+  ASSERT_EQ(tables.size(), 3u);  // heading, prizes and the runner table's heading
+  EXPECT_EQ(tables[2]->rows, 1);
+  EXPECT_EQ(engine_test::PageTexts(*doc),
+            (std::vector<std::string>{" ", Cp932("※予想２の予想者は山田。")}));
   EXPECT_EQ(engine_test::PageRuleCount(*doc), 0);
   EXPECT_GT(PageDocHeight(doc.get()), 0);
 }

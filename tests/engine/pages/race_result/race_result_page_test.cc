@@ -226,9 +226,10 @@ TEST_F(ResultPage, WeatherAndGoingOutsideTheirTables) {
 }
 
 struct CombinationCase {
-  const char* digits;
+  std::string_view digits;
   size_t number_width;
   const char* text;
+  size_t field_width = digits.size();
 };
 
 TEST(PayoutCombination, Formats) {
@@ -240,9 +241,13 @@ TEST(PayoutCombination, Formats) {
                                    {"010203", 2, " 1- 2- 3"},
                                    {"161718", 2, "16-17-18"},
                                    {"  ", 2, "0"},
-                                   {"0 12", 2, " 0- 0"}};
+                                   {"0 12", 2, " 0- 0"},
+                                   // A NUL cuts the text, not the count of numbers.
+                                   {"03", 2, " 0- 3", 4},
+                                   {"", 2, " 0- 0- 0", 6},
+                                   {"3", 1, " 0- 3", 2}};
   for (const CombinationCase& c : cases) {
-    EXPECT_EQ(FormatCombination(c.digits, c.number_width), c.text) << c.digits;
+    EXPECT_EQ(FormatCombination(c.digits, c.field_width, c.number_width), c.text) << c.digits;
   }
 }
 

@@ -24,6 +24,8 @@ TEST(HorseNameText, TrimsAndMarksBlinkers) {
   EXPECT_EQ(HorseNameText(name, '0'), Cp932("サンプル"));
   EXPECT_EQ(HorseNameText(name, ' '), Cp932("サンプル"));
   EXPECT_EQ(HorseNameText("AB\x83", '1'), "AB(B)");  // half a character at the cut
+  // Half a character before the padding: the blanks go first, then the byte.
+  EXPECT_EQ(HorseNameText("AB\x83    ", '1'), "AB(B)");
 }
 
 TEST(JockeyText, AllowanceMarkNameAndFlag) {
@@ -34,6 +36,8 @@ TEST(JockeyText, AllowanceMarkNameAndFlag) {
   EXPECT_EQ(JockeyText(' ', name, '1'), Cp932("武豊(*)"));
   EXPECT_EQ(JockeyText('4', name, ' '), Cp932("武豊"));
   EXPECT_EQ(JockeyText('0', "        ", ' '), "");
+  // A stray lead byte before the padding would swallow the flag's "(".
+  EXPECT_EQ(JockeyText('1', Cp932("遠藤") + "\x82   ", '1'), Cp932("☆遠藤(*)"));
 }
 
 TEST(SexText, OnlyTheThreeCodes) {

@@ -16,7 +16,7 @@
 #include "viewer/engine/pages/comment/comment_page.h"
 #include "viewer/engine/pages/pedigree/pedigree_page.h"
 #include "viewer/engine/pages/statistics/stats_page.h"
-#include "viewer/engine/records/record_field.h"
+#include "viewer/engine/records/record_text.h"
 #include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
@@ -49,7 +49,7 @@ std::filesystem::path Golden(const std::string& name) {
 size_t RecordWith(const RecordSpan& records, size_t offset, size_t width, const char* text) {
   const std::string wanted = engine_test::Cp932(text);
   for (size_t i = 0; i < records.size(); ++i) {
-    if (TextField(records[i], offset, width) == wanted) return i;
+    if (DisplayField(records[i], offset, width) == wanted) return i;
   }
   ADD_FAILURE() << "no record with " << text;
   return records.size();

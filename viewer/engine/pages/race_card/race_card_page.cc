@@ -19,9 +19,9 @@ PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
   NewPageRow(doc.get());
   if (AddRaceCardHeading(doc.get(), race, layout) == nullptr) return nullptr;
   AddPrizeTable(doc.get(), race, layout.prize);
+  // Without runner records the page still has the table's heading and the
+  // forecaster note, as the race result page does.
   NewPageRow(doc.get());
-  if (runners.empty()) return doc;
-
   const std::vector<std::string_view> race_runners =
       LeadingRecords(runners, RaceRunnerCount(race, layout.heading));
   AddRunnerTable(doc.get(), race_runners, layout.runner_columns());

@@ -57,7 +57,7 @@ void AddResultWorkouts(PageDoc* doc, RecordSpan runners) {
 }
 
 std::vector<std::string> SplitNoteText(std::string_view text) {
-  text = WholeCharacters(TrimRight(text));
+  text = DisplayText(text);
   const std::string_view mark = Words().At(kParagraphMark);
   std::vector<std::string> pieces;
   size_t start = 0;

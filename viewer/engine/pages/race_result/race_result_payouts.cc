@@ -53,7 +53,8 @@ void SetPayoutRow(PageDoc* doc, PageTable* table, std::string_view race, const P
   const size_t payout = entry + list.combination_width;
   SetCell(doc, table, 0, row, i == 0 ? Words().At(bet) : " ");
   SetCell(doc, table, 1, row,
-          FormatCombination(FieldView(race, entry, list.combination_width), list.number_width));
+          FormatCombination(FieldView(race, entry, list.combination_width), list.combination_width,
+                            list.number_width));
   SetCell(
       doc, table, 2, row,
       std::to_string(FieldToInt(race, payout, list.payout_width)) + std::string(Words().At(kYen)));
@@ -68,11 +69,11 @@ void SetPayoutRow(PageDoc* doc, PageTable* table, std::string_view race, const P
 
 }  // namespace
 
-std::string FormatCombination(std::string_view digits, size_t number_width) {
+std::string FormatCombination(std::string_view digits, size_t field_width, size_t number_width) {
   // The numbers are cut from the value the digits read as, so a damaged
   // field shows the numbers that value holds.
   const int value = FieldToInt(digits);
-  const size_t numbers = number_width == 0 ? 0 : digits.size() / number_width;
+  const size_t numbers = number_width == 0 ? 0 : field_width / number_width;
   if (numbers <= 1) return std::to_string(value);
   int base = 1;
   for (size_t d = 0; d < number_width; ++d) base *= 10;

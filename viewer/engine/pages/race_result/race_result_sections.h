@@ -37,8 +37,9 @@ void AddPayoutTable(PageDoc* doc, std::string_view race, const PayoutLists& list
 
 // A combination as the payout table shows it: "%d" of a single number, else
 // "%2d" of each number, joined by "-" (bracket quinella "36" gives " 3- 6",
-// trio "010203" gives " 1- 2- 3").
-std::string FormatCombination(std::string_view digits, size_t number_width);
+// trio "010203" gives " 1- 2- 3"). The count of numbers comes from the field's
+// width, not from `digits`, which a NUL byte in the field cuts short.
+std::string FormatCombination(std::string_view digits, size_t field_width, size_t number_width);
 
 // The prize table on the current page row: the leading prizes above 0
 // (places 1 to 7), then the added money.

@@ -33,7 +33,7 @@ std::string_view ForecastMarkText(char mark) {
 }
 
 std::string HorseNameText(std::string_view name, char blinkers) {
-  std::string text(ruv::TrimRight(ruv::WholeCharacters(name)));
+  std::string text(ruv::DisplayText(name));
   if (blinkers == '1') text += "(B)";
   return text;
 }
@@ -43,7 +43,7 @@ std::string JockeyText(char allowance, std::string_view name, char flag) {
   if (allowance >= '1' && allowance <= '3') {
     text = Get().allowance_marks.At(size_t(allowance - '0'));
   }
-  text += ruv::TrimRight(ruv::WholeCharacters(name));
+  text += ruv::DisplayText(name);
   if (flag == '1') text += "(*)";
   return text;
 }
