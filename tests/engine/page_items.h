@@ -1,5 +1,5 @@
-// Finding the items of a built page in engine tests: its tables, texts and
-// rules in the order they were added, the text of a table cell that must
+// Finding the items of a built page in engine tests: its tables, grid, texts
+// and rules in the order they were added, the text of a table cell that must
 // have been set, and whether a table row was left empty.
 #pragma once
 
@@ -22,6 +22,16 @@ inline std::vector<const ruv::PageTable*> PageTables(const ruv::PageDoc& doc) {
     }
   }
   return tables;
+}
+
+// The first grid of the page; nullptr when it has none.
+inline const ruv::PageGrid* FirstPageGrid(const ruv::PageDoc& doc) {
+  for (const ruv::PageRow& row : doc.rows) {
+    for (const auto& item : row.items) {
+      if (const auto* grid = std::get_if<ruv::PageGrid>(item.get())) return grid;
+    }
+  }
+  return nullptr;
 }
 
 inline std::vector<std::string> PageTexts(const ruv::PageDoc& doc) {

@@ -135,5 +135,60 @@ TEST(Rn2RaceCard, WorkoutSectionsWithTheCommentPosition) {
   EXPECT_EQ(engine_test::PageRuleCount(*doc), 3);
 }
 
+// The horse record of a runner: its id first, one past race won in an
+// open G1 race.
+std::string HorseWithAWin(const std::string& id) {
+  RecordBuilder horse(5166);
+  horse.Raw(0, id).Text(7, "ドウデュース").Raw(1064, "05");
+  horse.Text(1064 + 59, "ＪＣ").Raw(1064 + 73, "0").Raw(1064 + 100, "00004");
+  horse.Raw(1064 + 366, "01");
+  return horse.bytes();
+}
+
+// The texts of a grid cell, each followed by "|".
+std::string CellTexts(const PageDoc& cell) {
+  std::string texts;
+  for (const PageRow& row : cell.rows) {
+    for (const auto& item : row.items) {
+      if (const auto* text = std::get_if<PageText>(item.get())) texts += text->text + "|";
+    }
+  }
+  return texts;
+}
+
+TEST(Rn2RaceCard, FirstRunnersHorseFoundShowsTheGrid) {
+  RecordBuilder first = Runner(1, '0'), second = Runner(2, '1');
+  first.Raw(25, "2019001");
+  second.Raw(25, "2019002");
+  const std::string runners = first.bytes() + second.bytes();
+  const std::string horses = HorseWithAWin("2019002") + HorseWithAWin("2019001");
+  const auto doc = BuildRaceCardPage(Race(2, '1').view(), RecordSpan(runners, kDenmaRunnerSize),
+                                     RecordSpan(horses, 5166));
+  ASSERT_NE(doc, nullptr);
+  const PageGrid* grid = engine_test::FirstPageGrid(*doc);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->row_count, 2);
+  EXPECT_EQ(grid->rows[0].cell_count, 7);
+  const PageDoc& marks = *grid->rows[0].cells[0].doc;
+  EXPECT_NE(CellTexts(marks).find("|  12.3|"), std::string::npos) << "the rating at 705";
+  const PageDoc& past_race = *grid->rows[0].cells[6].doc;
+  EXPECT_NE(CellTexts(past_race).find(Cp932("ＪＣ      ＧⅠ")), std::string::npos);
+  EXPECT_EQ(PageTables(*doc).size(), 2u) << "no runner table beside the grid";
+}
+
+TEST(Rn2RaceCard, FirstRunnersHorseMissingShowsTheTable) {
+  RecordBuilder first = Runner(1, '0'), second = Runner(2, '1');
+  first.Raw(25, "2019001");
+  second.Raw(25, "2019002");
+  const std::string runners = first.bytes() + second.bytes();
+  const std::string horses = HorseWithAWin("2019002");
+  const auto doc = BuildRaceCardPage(Race(2, '1').view(), RecordSpan(runners, kDenmaRunnerSize),
+                                     RecordSpan(horses, 5166));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(engine_test::FirstPageGrid(*doc), nullptr);
+  ASSERT_EQ(PageTables(*doc).size(), 3u);
+  EXPECT_EQ(PageTables(*doc).at(2)->cols, 10);
+}
+
 }  // namespace
 }  // namespace ruv::rn2

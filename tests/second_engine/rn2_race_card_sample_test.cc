@@ -35,6 +35,17 @@ TEST(Rn2RaceCardSample, FullG1RaceMatchesItsGolden) {
       test_support::MatchesGoldenFile(PageOf(cards, race), Golden("rn2_race_card_full.txt")));
 }
 
+// Vistrok's usual race card: the runners in the per-horse grid, the rating
+// read at the RN2 offset and open grades in its own marks.
+TEST(Rn2RaceCardSample, G1RaceWithItsHorsesMatchesItsGridGolden) {
+  const SampleRaceCards cards(samples::Preset::kRaceDay, samples::kDefaultSeed, kRn2Cards);
+  const std::string_view race = cards.RaceWith(kDenmaRaceHeading.grade, '0');
+  const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race), cards.horses());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(test_support::MatchesGoldenFile(DumpPageDoc(doc.get()),
+                                              Golden("rn2_race_card_grid.txt")));
+}
+
 TEST(Rn2RaceCardSample, BareRaceMatchesItsGolden) {
   const SampleRaceCards cards(samples::Preset::kMinimal, samples::kDefaultSeed, kRn2Cards);
   ASSERT_EQ(cards.races().size(), 1u);
@@ -56,6 +67,10 @@ TEST(Rn2RaceCardSample, EveryEdgeRaceBuilds) {
     const auto doc = BuildRaceCardPage(cards.races()[i], cards.RunnersOf(cards.races()[i]));
     ASSERT_NE(doc, nullptr) << "race " << i;
     EXPECT_GT(PageDocHeight(doc.get()), 0) << "race " << i;
+    const auto grid =
+        BuildRaceCardPage(cards.races()[i], cards.RunnersOf(cards.races()[i]), cards.horses());
+    ASSERT_NE(grid, nullptr) << "race " << i;
+    EXPECT_GT(PageDocHeight(grid.get()), 0) << "race " << i;
   }
 }
 

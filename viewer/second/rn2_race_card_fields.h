@@ -38,12 +38,17 @@ inline constexpr RaceHeadingPlacement kRaceCardHeadingPlacement{
 // The 10 runner columns: the forecast mark, then "枠" to "ﾚｲﾃｨﾝｸﾞ".
 const RunnerColumnSet& RaceCardRunnerColumns();
 
+// An open past race's grade marks in the per-horse grid: "ＧⅠ" to "ＧⅢ" for
+// '0' to '2', the jump grades as Vistrel shows them.
+const TextTable& PastRaceGradeMarks();
+
 inline constexpr RaceCardLayout kRaceCardLayout{
     .heading = kDenmaRaceHeading, .records = kDenmaCourseRecords,
     .grade_marks = &Rn2GradeMarks, .placement = kRaceCardHeadingPlacement,
     .prize = 276, .post_time = 331, .estimated_good = 340, .estimated_heavy = 344, .pace = 348,
     .extra = std::nullopt, .forecast = std::nullopt, .second_forecaster = std::nullopt,
     .runner_columns = &RaceCardRunnerColumns,
+    .grid = {.rating = kRunnerRating, .open_grades = &PastRaceGradeMarks},
     .workout = 255, .comment_position = 606, .comment = 607,
     .workout_heading = std::nullopt, .workout_counts = std::nullopt};
 // clang-format on

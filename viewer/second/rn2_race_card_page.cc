@@ -28,6 +28,11 @@ void RenderRating(PageDoc* doc, PageTable* table, std::string_view runner, int32
 }  // namespace
 
 // clang-format off
+const TextTable& PastRaceGradeMarks() {
+  static const TextTable marks{"ＯＰ", "ＧⅠ", "ＧⅡ", "ＧⅢ", "JG１", "JG２", "JG３"};
+  return marks;
+}
+
 const RunnerColumnSet& RaceCardRunnerColumns() {
   static const RunnerColumnSet columns{
       {"予", 1, 2, RenderForecastInFrame},
@@ -45,8 +50,9 @@ const RunnerColumnSet& RaceCardRunnerColumns() {
 }
 // clang-format on
 
-PageDocPtr BuildRaceCardPage(std::string_view race, const RecordSpan& runners) {
-  return BuildRaceCardPageOf(race, runners, kRaceCardLayout);
+PageDocPtr BuildRaceCardPage(std::string_view race, const RecordSpan& runners,
+                             const RecordSpan& horses) {
+  return BuildRaceCardPageOf(race, runners, horses, kRaceCardLayout);
 }
 
 }  // namespace ruv::rn2

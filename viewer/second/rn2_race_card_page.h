@@ -5,7 +5,10 @@
 // workout counts.
 //
 // `race` is the race's record of ruv_den1.rn2 (779 bytes); `runners` the
-// records of ruv_den2.rn2 (743 bytes) from the race's first runner on.
+// records of ruv_den2.rn2 (743 bytes) from the race's first runner on;
+// `horses` the records of ruv_uma.rn2. When the first runner's horse is among
+// them, the runners are shown in the per-horse grid (the usual form of
+// Vistrok's race card), else in the 10-column table.
 #pragma once
 
 #include <string_view>
@@ -16,6 +19,7 @@
 namespace ruv::rn2 {
 
 // A new page owned by the caller; nullptr for an empty race record.
-PageDocPtr BuildRaceCardPage(std::string_view race, const RecordSpan& runners);
+PageDocPtr BuildRaceCardPage(std::string_view race, const RecordSpan& runners,
+                             const RecordSpan& horses = {});
 
 }  // namespace ruv::rn2

@@ -40,6 +40,17 @@ TEST(RaceCardSample, BareRaceMatchesItsGolden) {
       test_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_minimal.txt")));
 }
 
+// With the archive's horse records the runners are shown in the per-horse
+// grid, each horse found by its runner's horse id.
+TEST(RaceCardSample, G1RaceWithItsHorsesMatchesItsGridGolden) {
+  const SampleRaceCards cards(samples::Preset::kRaceDay);
+  const std::string_view race = cards.RaceWith(kDenmaRaceHeading.grade, '0');
+  const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race), cards.horses());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(
+      test_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("race_card_grid.txt")));
+}
+
 // The edge preset bends fields to blanks and extremes; every race builds a
 // page whose runner rows are those of its runners that are there.
 TEST(RaceCardSample, EveryEdgeRaceBuilds) {
@@ -51,6 +62,9 @@ TEST(RaceCardSample, EveryEdgeRaceBuilds) {
     const auto doc = BuildRaceCardPage(race, runners);
     ASSERT_NE(doc, nullptr) << "race " << i;
     EXPECT_GT(PageDocHeight(doc.get()), 0) << "race " << i;
+    const auto grid = BuildRaceCardPage(race, runners, cards.horses());
+    ASSERT_NE(grid, nullptr) << "race " << i;
+    EXPECT_GT(PageDocHeight(grid.get()), 0) << "race " << i;
   }
 }
 

@@ -10,6 +10,7 @@ namespace ruv {
 
 struct HorseFields {
   static constexpr size_t kSize = 5166;
+  static constexpr size_t kId = 0, kIdWidth = 7;  // as runner records refer to the horse
   static constexpr size_t kName = 7, kNameWidth = 30;
   static constexpr size_t kSecondName = 37, kSecondNameWidth = 40;  // shown in brackets
   static constexpr size_t kBirthYear = 77, kBirthMonth = 81, kBirthDay = 83;

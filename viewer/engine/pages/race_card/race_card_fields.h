@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "viewer/engine/pages/race_card/horse_grid.h"
+#include "viewer/engine/pages/race_card/past_race_texts.h"
 #include "viewer/engine/pages/shared/course_record_rows.h"
 #include "viewer/engine/pages/shared/race_heading.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
@@ -30,11 +32,13 @@ struct DenmaRaceFields {
 struct DenmaRunnerFields {
   static constexpr size_t kFrame = 22;  // one digit
   static constexpr size_t kNumber = 23, kNumberWidth = 2;
+  static constexpr size_t kHorseId = 25, kHorseIdWidth = 7;  // the horse record's first bytes
   static constexpr size_t kName = 32, kNameWidth = 30;
   static constexpr size_t kSex = 64;
   static constexpr size_t kAge = 65, kAgeWidth = 2;
   static constexpr size_t kBlinkers = 147;
   static constexpr size_t kWeight = 148, kWeightWidth = 3;
+  static constexpr size_t kJockeyFull = 156, kTrainerFull = 211, kFullNameWidth = 32;
   static constexpr size_t kJockey = 188, kJockeyWidth = 8;
   static constexpr size_t kAllowance = 204, kJockeyFlag = 205;
   static constexpr size_t kTrainer = 243, kTrainerWidth = 8;
@@ -69,6 +73,9 @@ struct RaceCardLayout {
   std::optional<size_t> second_forecaster;  // absent: no forecaster note
   // The runner table's columns, made once.
   const RunnerColumnSet& (*runner_columns)();
+  // The per-horse grid that replaces the runner table when the first
+  // runner's horse is among the horse records.
+  HorseGridLayout grid;
   // Runner record: the three workouts, the comment and its position; the
   // workout heading and the workout counts (course, slope and pool, 3 bytes
   // apart) where the format has them.
@@ -91,6 +98,7 @@ inline constexpr RaceCardLayout kRaceCardLayout{
     .extra = DenmaRaceFields::kExtra, .forecast = DenmaRaceFields::kForecast,
     .second_forecaster = DenmaRaceFields::kSecondForecaster,
     .runner_columns = &RaceCardRunnerColumns,
+    .grid = {.rating = DenmaRunnerFields::kRating, .open_grades = &PastRaceGradeMarks},
     .workout = DenmaRunnerFields::kWorkout,
     .comment_position = DenmaRunnerFields::kCommentPosition,
     .comment = DenmaRunnerFields::kComment,

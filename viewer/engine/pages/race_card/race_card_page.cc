@@ -5,6 +5,7 @@
 
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/pages/race_card/horse_grid.h"
 #include "viewer/engine/pages/race_card/race_card_sections.h"
 #include "viewer/engine/pages/shared/race_heading_fields.h"
 #include "viewer/engine/pages/shared/runner_table.h"
@@ -12,7 +13,7 @@
 namespace ruv {
 
 PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
-                               const RaceCardLayout& layout) {
+                               const RecordSpan& horses, const RaceCardLayout& layout) {
   if (race.empty()) return nullptr;
   PageDocPtr doc = NewStandardPageDoc();
   if (!doc) return nullptr;
@@ -24,7 +25,11 @@ PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
   NewPageRow(doc.get());
   const std::vector<std::string_view> race_runners =
       LeadingRecords(runners, RaceRunnerCount(race, layout.heading));
-  AddRunnerTable(doc.get(), race_runners, layout.runner_columns());
+  if (!race_runners.empty() && !FindRunnerHorse(horses, race_runners.front()).empty()) {
+    AddHorseGrid(doc.get(), race_runners, horses, layout.grid);
+  } else {
+    AddRunnerTable(doc.get(), race_runners, layout.runner_columns());
+  }
   NewPageRow(doc.get());
   if (layout.second_forecaster) {
     AddForecasterNote(doc.get(), race, *layout.second_forecaster);
@@ -35,8 +40,9 @@ PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
   return doc;
 }
 
-PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners) {
-  return BuildRaceCardPageOf(race, runners, kRaceCardLayout);
+PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners,
+                             const ruv::RecordSpan& horses) {
+  return BuildRaceCardPageOf(race, runners, horses, kRaceCardLayout);
 }
 
 }  // namespace ruv

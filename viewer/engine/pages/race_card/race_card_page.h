@@ -21,6 +21,12 @@ namespace ruv {
 
 // A new page owned by the caller; nullptr for an empty race record, or when
 // the document or its heading table cannot be made.
-PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners);
+//
+// `horses` are horse records (ruv_uma): when the first runner's horse is
+// among them (found by its horse id), the runner table becomes the
+// per-horse grid of horse_grid.h. The race card window hands none over, so
+// it shows the runner table.
+PageDocPtr BuildRaceCardPage(std::string_view race, const ruv::RecordSpan& runners,
+                             const ruv::RecordSpan& horses = {});
 
 }  // namespace ruv

@@ -50,9 +50,9 @@ void AddForecasterNote(PageDoc* doc, std::string_view race, size_t forecaster);
 void AddWorkoutSections(PageDoc* doc, std::span<const std::string_view> runners,
                         const RaceCardLayout& layout);
 
-// The page of a race record and its runners of `layout` (see
+// The page of a race record, its runners and their horses of `layout` (see
 // race_card_page.h).
 PageDocPtr BuildRaceCardPageOf(std::string_view race, const RecordSpan& runners,
-                               const RaceCardLayout& layout);
+                               const RecordSpan& horses, const RaceCardLayout& layout);
 
 }  // namespace ruv
