@@ -42,8 +42,8 @@ TEST(Rn2RaceCardSample, G1RaceWithItsHorsesMatchesItsGridGolden) {
   const std::string_view race = cards.RaceWith(kDenmaRaceHeading.grade, '0');
   const auto doc = BuildRaceCardPage(race, cards.RunnersOf(race), cards.horses());
   ASSERT_NE(doc, nullptr);
-  EXPECT_TRUE(test_support::MatchesGoldenFile(DumpPageDoc(doc.get()),
-                                              Golden("rn2_race_card_grid.txt")));
+  EXPECT_TRUE(
+      test_support::MatchesGoldenFile(DumpPageDoc(doc.get()), Golden("rn2_race_card_grid.txt")));
 }
 
 TEST(Rn2RaceCardSample, BareRaceMatchesItsGolden) {

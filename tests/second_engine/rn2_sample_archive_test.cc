@@ -34,8 +34,9 @@ class LoadedRn2Sample : public testing::TestWithParam<Preset> {
 
 TEST_P(LoadedRn2Sample, GivesEveryMemberInTypeOrderByteForByte) {
   using namespace ruv::rn2;
-  const ruv::DataType types[] = {DATA_DEN1, DATA_DEN2, DATA_SEI1, DATA_SEI2,
-                                 DATA_UMA,  DATA_TOK1, DATA_TOK2, DATA_TYO};
+  const ruv::DataType types[] = {DATA_KYU,  DATA_KIS,  DATA_SYU,  DATA_KET,  DATA_DEN1,
+                                 DATA_DEN2, DATA_SEI1, DATA_SEI2, DATA_UMA,  DATA_ODS,
+                                 DATA_KOD,  DATA_COM1, DATA_TOK1, DATA_TOK2, DATA_TYO};
   ASSERT_EQ(loaded_.count(), int(std::size(types)));
   for (size_t i = 0; i < std::size(types); ++i) {
     const ruv::ArchiveEntry& entry = loaded_.entry(i);
@@ -80,18 +81,26 @@ TEST_P(LoadedRn2Sample, RunnersFollowTheirRaces) {
 }
 
 // The RN2 records carry the race's values at their own offsets: the same as
-// the RN3 records of the same race days at theirs.
+// the RN3 records of the same race days at theirs. The people, pedigree and
+// horse records are the RN3 ones and are compared whole by the load test.
 TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
   std::string rn3_den1, rn3_sei1, rn2_den1, rn2_sei1, rn3_den2, rn2_den2;
+  std::string rn3_ods, rn2_ods, rn3_kod, rn2_kod, rn3_com1, rn2_com1;
   for (const MemberFile& m : BuildSampleMembers(Preset::kRaceDay, kSeed)) {
     if (m.name == "ruv_den1.rn3") rn3_den1 = m.bytes;
     if (m.name == "ruv_den2.rn3") rn3_den2 = m.bytes;
     if (m.name == "ruv_sei1.rn3") rn3_sei1 = m.bytes;
+    if (m.name == "ruv_ods.rn3") rn3_ods = m.bytes;
+    if (m.name == "ruv_kod.rn3") rn3_kod = m.bytes;
+    if (m.name == "ruv_com1.rn3") rn3_com1 = m.bytes;
   }
   for (const MemberFile& m : BuildRn2SampleMembers(Preset::kRaceDay, kSeed)) {
     if (m.name == "ruv_den1.rn2") rn2_den1 = m.bytes;
     if (m.name == "ruv_den2.rn2") rn2_den2 = m.bytes;
     if (m.name == "ruv_sei1.rn2") rn2_sei1 = m.bytes;
+    if (m.name == "ruv_ods.rn2") rn2_ods = m.bytes;
+    if (m.name == "ruv_kod.rn2") rn2_kod = m.bytes;
+    if (m.name == "ruv_com1.rn2") rn2_com1 = m.bytes;
   }
   const ruv::RecordSpan d3(rn3_den1, 848), d2(rn2_den1, 779), s3(rn3_sei1, 3200),
       s2(rn2_sei1, 2756), r3(rn3_den2, 1000), r2(rn2_den2, 743);
@@ -99,13 +108,23 @@ TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
   ASSERT_EQ(s3.size(), s2.size());
   ASSERT_EQ(r3.size(), r2.size());
   ASSERT_GT(d2.size(), 0u);
+  const ruv::RecordSpan o3(rn3_ods, 1504), o2(rn2_ods, 1504), k3(rn3_kod, 1504), k2(rn2_kod, 1504),
+      c3(rn3_com1, 3010), c2(rn2_com1, 2050);
+  ASSERT_EQ(o3.size(), o2.size());
+  ASSERT_EQ(k3.size(), k2.size());
+  ASSERT_EQ(c3.size(), c2.size());
+  ASSERT_GT(c2.size(), 0u);
   // {RN3 offset, RN2 offset, width}
   const struct Move {
     size_t rn3, rn2, width;
   } den1[] = {{0, 0, 75}, {76, 75, 37}, {113, 112, 165}, {332, 331, 5}, {337, 336, 13}},
     sei1[] = {{0, 0, 75},       {77, 76, 47},      {124, 123, 257}, {402, 775, 54},
               {456, 829, 1017}, {1473, 1846, 480}, {2100, 381, 24}, {2466, 2334, 114}},
-    den2[] = {{0, 0, 255}, {256, 255, 351}, {607, 606, 87}, {739, 705, 3}};
+    den2[] = {{0, 0, 255}, {256, 255, 351}, {607, 606, 87}, {739, 705, 3}},
+    // The heading one byte earlier from the condition text on; the odds stay.
+      odds[] = {{0, 0, 73}, {76, 75, 85}, {161, 161, 1343}},
+    // Heading, comment and memo where they were; no talk text.
+      com1[] = {{0, 0, 2011}};
   const auto check = [](const ruv::RecordSpan& from, const ruv::RecordSpan& to, const auto& moves,
                         const char* what) {
     for (size_t i = 0; i < from.size(); ++i) {
@@ -118,6 +137,15 @@ TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
   check(d3, d2, den1, "den1");
   check(s3, s2, sei1, "sei1");
   check(r3, r2, den2, "den2");
+  check(o3, o2, odds, "ods");
+  check(k3, k2, odds, "kod");
+  check(c3, c2, com1, "com1");
+  for (size_t i = 0; i < o2.size(); ++i) {
+    EXPECT_EQ(o2[i][73], ' ') << "no grade table selector in record " << i;
+  }
+  for (size_t i = 0; i < c2.size(); ++i) {
+    EXPECT_EQ(c2[i].find_first_not_of(' ', 2011), std::string_view::npos) << "com1 " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, LoadedRn2Sample,

@@ -18,8 +18,12 @@ namespace ruv::testing_support {
 
 class SampleMembers {
  public:
-  explicit SampleMembers(samples::Preset preset, uint64_t seed = samples::kDefaultSeed)
-      : files_(samples::BuildSampleMembers(preset, seed)) {}
+  // `build` makes the members of one format: samples::BuildSampleMembers
+  // (RN3) or samples::BuildRn2SampleMembers.
+  explicit SampleMembers(samples::Preset preset, uint64_t seed = samples::kDefaultSeed,
+                         std::vector<samples::MemberFile> (*build)(samples::Preset, uint64_t) =
+                             samples::BuildSampleMembers)
+      : files_(build(preset, seed)) {}
 
   // The records of member `name`; empty when the archive has no such member.
   ruv::RecordSpan Of(std::string_view name, size_t record_size) const {

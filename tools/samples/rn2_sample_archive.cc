@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/samples/members/member_encoders.h"
+#include "tools/samples/members/odds_layouts.h"
 #include "tools/samples/members/rn2_record_layouts.h"
 #include "tools/samples/sample_archive.h"
 
@@ -23,6 +24,10 @@ struct Rn2MemberInfo {
 constexpr int kHeadingShared = 75;
 
 constexpr Rn2MemberInfo kRn2Members[] = {
+    {"ruv_kyu.rn2", Member::kStables, trainer::kSize, trainer::kSize, EncodeStables},
+    {"ruv_kis.rn2", Member::kJockeys, jockey::kSize, jockey::kSize, EncodeJockeys},
+    {"ruv_syu.rn2", Member::kSires, sire::kSize, sire::kSize, EncodeSires},
+    {"ruv_ket.rn2", Member::kPedigrees, pedigree::kSize, pedigree::kSize, EncodePedigrees},
     {"ruv_den1.rn2", Member::kDenmaRaces, rn2::denma_race::kSize, kHeadingShared,
      EncodeRn2DenmaRaces},
     {"ruv_den2.rn2", Member::kDenmaRunners, rn2::denma_runner::kSize, rn2::denma_runner::kSharedEnd,
@@ -32,6 +37,10 @@ constexpr Rn2MemberInfo kRn2Members[] = {
     {"ruv_sei2.rn2", Member::kResultRunners, rn2::result_runner::kSize, rn2::result_runner::kSize,
      EncodeRn2ResultRunners},
     {"ruv_uma.rn2", Member::kHorses, horse::kSize, horse::kSize, EncodeHorses},
+    {"ruv_ods.rn2", Member::kForecastOdds, odds_race::kSize, kHeadingShared, EncodeRn2ForecastOdds},
+    {"ruv_kod.rn2", Member::kFinalOdds, odds_race::kSize, kHeadingShared, EncodeRn2FinalOdds},
+    {"ruv_com1.rn2", Member::kComments, rn2::comment::kSize, comment::kTalk.offset,
+     EncodeRn2Comments},
     {"ruv_tok1.rn2", Member::kTokRaces, tok_race::kSize, tok_race::kSize, EncodeTokRaces},
     {"ruv_tok2.rn2", Member::kTokHorses, tok_horse::kSize, tok_horse::kSize, EncodeTokHorses},
     {"ruv_tyo.rn2", Member::kDirectIndex, dci::kSize, dci::kSize, EncodeDirectIndex},

@@ -48,9 +48,11 @@ std::vector<MemberFile> EncodeMembers(const RaceDays& days);
 std::vector<MemberFile> BuildSampleMembers(Preset preset, uint64_t seed);
 
 // The RN2 members of the same race days, for Vistrok, in archive order:
-// ruv_den1.rn2, ruv_den2.rn2, ruv_sei1.rn2, ruv_sei2.rn2, ruv_uma.rn2,
-// ruv_tok1.rn2, ruv_tok2.rn2 and ruv_tyo.rn2 (the format has no result
-// notes). Overrides are applied where they fall on bytes that the RN2 record
+// ruv_kyu.rn2, ruv_kis.rn2, ruv_syu.rn2, ruv_ket.rn2, ruv_den1.rn2,
+// ruv_den2.rn2, ruv_sei1.rn2, ruv_sei2.rn2, ruv_uma.rn2, ruv_ods.rn2,
+// ruv_kod.rn2, ruv_com1.rn2, ruv_tok1.rn2, ruv_tok2.rn2 and ruv_tyo.rn2 (the
+// format has no result notes, five-generation pedigrees or second and third
+// odds records). Overrides are applied where they fall on bytes that the RN2 record
 // keeps at the RN3 offset.
 std::vector<MemberFile> EncodeRn2Members(const RaceDays& days);
 std::vector<MemberFile> BuildRn2SampleMembers(Preset preset, uint64_t seed);

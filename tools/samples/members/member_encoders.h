@@ -37,6 +37,9 @@ std::string EncodeRn2DenmaRaces(const RaceDays& days);     // ruv_den1.rn2
 std::string EncodeRn2DenmaRunners(const RaceDays& days);   // ruv_den2.rn2
 std::string EncodeRn2ResultRaces(const RaceDays& days);    // ruv_sei1.rn2
 std::string EncodeRn2ResultRunners(const RaceDays& days);  // ruv_sei2.rn2
+std::string EncodeRn2ForecastOdds(const RaceDays& days);   // ruv_ods.rn2
+std::string EncodeRn2FinalOdds(const RaceDays& days);      // ruv_kod.rn2
+std::string EncodeRn2Comments(const RaceDays& days);       // ruv_com1.rn2
 
 // Writes an override's bytes into the records of its member (`record_size`
 // bytes each, named `member` in the error); throws FieldError when they lie

@@ -1,8 +1,11 @@
-// The RN2 race card and race result members, written from the same race days
-// as the RN3 ones through the RN2 layout table (rn2_record_layouts.h).
+// The RN2 members whose records differ from the RN3 ones, written from the
+// same race days: the race card and race result members through the RN2
+// layout table (rn2_record_layouts.h), the odds and comment members from the
+// RN3 records, moved and cut as the RN2 records have them.
 #include <string>
 
 #include "tools/samples/members/member_encoders.h"
+#include "tools/samples/members/odds_layouts.h"
 #include "tools/samples/members/rn2_record_layouts.h"
 
 namespace samples {
@@ -46,7 +49,49 @@ std::string Narrowed(const std::string& records, int from_size, int size) {
   return bytes;
 }
 
+// Each record with its bytes [from, to) moved one byte earlier and the byte
+// at to - 1 blanked; throws FieldError when the byte moved over is not blank.
+std::string OneByteEarlier(const std::string& records, int size, int from, int to) {
+  std::string bytes = records;
+  for (size_t at = 0; at + size_t(size) <= bytes.size(); at += size_t(size)) {
+    if (bytes[at + size_t(from) - 1] != ' ') throw FieldError("a field would be overwritten");
+    bytes.replace(at + size_t(from) - 1, size_t(to - from),
+                  bytes.substr(at + size_t(from), size_t(to - from)));
+    bytes[at + size_t(to) - 1] = ' ';
+  }
+  return bytes;
+}
+
+// The RN2 odds record: no grade table selector, and the heading fields from
+// the condition text to the runner count one byte earlier; the odds stay.
+std::string Rn2Odds(std::string records) {
+  for (size_t at = 0; at + size_t(odds_race::kSize) <= records.size();
+       at += size_t(odds_race::kSize)) {
+    records[at + size_t(rn2::odds::kGradeSelector)] = ' ';
+  }
+  return OneByteEarlier(records, odds_race::kSize, rn2::odds::kMovedFrom, rn2::odds::kMovedTo);
+}
+
 }  // namespace
+
+std::string EncodeRn2ForecastOdds(const RaceDays& days) {
+  return Rn2Odds(EncodeForecastOdds(days));
+}
+
+std::string EncodeRn2FinalOdds(const RaceDays& days) { return Rn2Odds(EncodeFinalOdds(days)); }
+
+// The RN2 comment record ends after the memo: there is no talk text.
+std::string EncodeRn2Comments(const RaceDays& days) {
+  const std::string records = EncodeComments(days);
+  std::string bytes;
+  for (size_t at = 0; at + size_t(comment::kSize) <= records.size(); at += size_t(comment::kSize)) {
+    std::string record = records.substr(at, size_t(rn2::comment::kSize));
+    record.replace(size_t(comment::kTalk.offset), std::string::npos,
+                   size_t(rn2::comment::kSize - comment::kTalk.offset), ' ');
+    bytes += record;
+  }
+  return bytes;
+}
 
 std::string EncodeRn2DenmaRaces(const RaceDays& days) { return EveryRace(days, Rn2DenmaRace); }
 

@@ -1,6 +1,6 @@
-// Where the fields of the RN2 records live that differ in size from their
-// RN3 counterparts: the race card (ruv_den1.rn2, ruv_den2.rn2) and race
-// result (ruv_sei1.rn2, ruv_sei2.rn2) members. The RN2 records of the other
+// Where the fields of the RN2 records live that differ from their RN3
+// counterparts: the race card (ruv_den1.rn2, ruv_den2.rn2), race result
+// (ruv_sei1.rn2, ruv_sei2.rn2), odds and comment members. The RN2 records of the other
 // members are as large as the RN3 ones and share their layouts. As in
 // record_layouts.h, only the fields the viewer reads are listed and the
 // viewer keeps offsets of its own.
@@ -109,5 +109,18 @@ inline constexpr ResultRaceLayout kResultRace{
      result_race::kWide, result_race::kExacta, result_race::kTrio, result_race::kTrifecta},
     denma_race::kNone};
 // clang-format on
+
+// ruv_ods.rn2 and ruv_kod.rn2: as large as the RN3 odds record, with no grade
+// table selector and the heading fields from the condition text to the
+// runner count one byte earlier; the odds where the RN3 record has them.
+namespace odds {
+inline constexpr int kGradeSelector = 73;  // blank in RN2
+inline constexpr int kMovedFrom = 76, kMovedTo = 161;
+}  // namespace odds
+
+// ruv_com1.rn2: the RN3 comment record without the talk text.
+namespace comment {
+inline constexpr int kSize = 2050;
+}  // namespace comment
 
 }  // namespace samples::rn2

@@ -1,0 +1,195 @@
+// Vistrok's odds page from hand-made RN2 odds records: the heading read one
+// byte earlier from the condition text on, the title's grade only with a
+// race name, the three tables and their texts, entries read at fixed
+// positions (a blank entry is an empty cell that moves nothing), and records
+// cut short.
+#include "viewer/second/rn2_odds_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine/cp932_literal.h"
+#include "tests/engine/page_items.h"
+#include "tests/engine/record_builder.h"
+#include "viewer/engine/page/page_layout.h"
+
+namespace ruv::rn2 {
+namespace {
+
+using engine_test::CellText;
+using engine_test::Cp932;
+using engine_test::ExactBuffer;
+using engine_test::PageTables;
+using engine_test::PageTexts;
+using engine_test::RecordBuilder;
+
+constexpr const char* kKey = "05202405081120241222";
+constexpr size_t kWin = 161, kBracket = 251, kQuinella = 431;
+
+RecordBuilder Odds(int runners, char grade = '0', const char* name = "有馬記念") {
+  RecordBuilder odds(kOddsRecordSize);
+  odds.Raw(0, kKey).Raw(25, "069").Text(28, name).Raw(72, std::string(1, grade));
+  odds.Text(75, "定量").Raw(97, "3").Raw(98, "0").Raw(99, "00004").Number(109, 2, runners);
+  for (int i = 0; i < runners; ++i) odds.Number(kWin + 5 * size_t(i), 5, 10 * (i + 2));
+  return odds;
+}
+
+// The entry number of the frame pair f-g (f <= g) and the runner pair i-j.
+size_t FramePairEntry(int f, int g) {
+  size_t e = 0;
+  for (int a = 1; a <= 8; ++a) {
+    for (int b = a; b <= 8; ++b, ++e) {
+      if (a == f && b == g) return e;
+    }
+  }
+  return e;
+}
+size_t RunnerPairEntry(int i, int j) {
+  size_t e = 0;
+  for (int a = 1; a < 18; ++a) {
+    for (int b = a + 1; b <= 18; ++b, ++e) {
+      if (a == i && b == j) return e;
+    }
+  }
+  return e;
+}
+
+struct Tables {
+  const PageTable* heading;
+  const PageTable* win;
+  const PageTable* bracket;
+  const PageTable* quinella;
+};
+
+Tables TablesOf(const PageDoc& doc) {
+  const auto tables = PageTables(doc);
+  EXPECT_EQ(tables.size(), 4u);
+  if (tables.size() != 4u) {
+    static const PageTable kNone;
+    return {&kNone, &kNone, &kNone, &kNone};
+  }
+  return {tables[0], tables[1], tables[2], tables[3]};
+}
+
+TEST(Rn2OddsPage, NoRecordNoPage) { EXPECT_EQ(BuildOddsPage(OddsMode::kForecast, {}), nullptr); }
+
+TEST(Rn2OddsPage, HeadingAndTitlesOfTheThreeTables) {
+  const auto doc = BuildOddsPage(OddsMode::kFinal, Odds(12).view());
+  ASSERT_NE(doc, nullptr);
+  const Tables t = TablesOf(*doc);
+  EXPECT_EQ(t.heading->rows, 2);
+  EXPECT_EQ(CellText(*t.heading, 0, 1), Cp932("第69回 有馬記念(ＧⅠ)"));
+  EXPECT_NE(CellText(*t.heading, 1, 0).find(Cp932("定量")), std::string::npos);
+  EXPECT_NE(CellText(*t.heading, 1, 0).find(Cp932("12頭")), std::string::npos);
+  const auto texts = PageTexts(*doc);
+  EXPECT_EQ(texts, (std::vector<std::string>{Cp932("単勝オッズ"), Cp932("枠連オッズ"),
+                                             Cp932("馬連オッズ")}));
+}
+
+TEST(Rn2OddsPage, GradeOnlyWithARaceName) {
+  const auto doc = BuildOddsPage(OddsMode::kForecast, Odds(12, '2', "").view());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(CellText(*TablesOf(*doc).heading, 0, 1), Cp932("第69回 "));
+  const auto blank_grade = BuildOddsPage(OddsMode::kForecast, Odds(12, ' ').view());
+  ASSERT_NE(blank_grade, nullptr);
+  EXPECT_EQ(CellText(*TablesOf(*blank_grade).heading, 0, 1), Cp932("第69回 有馬記念"));
+}
+
+TEST(Rn2OddsPage, TwelveRunners) {
+  RecordBuilder odds = Odds(12);
+  odds.Raw(kBracket + 5 * FramePairEntry(5, 5), "00150");
+  odds.Raw(kQuinella + 7 * RunnerPairEntry(9, 10), "0001234");
+  const auto doc = BuildOddsPage(OddsMode::kForecast, odds.view());
+  ASSERT_NE(doc, nullptr);
+  const Tables t = TablesOf(*doc);
+  ASSERT_EQ(t.win->rows, 13);
+  EXPECT_EQ(CellText(*t.win, 0, 0), Cp932("馬番"));
+  EXPECT_EQ(CellText(*t.win, 0, 1), Cp932("オッズ"));
+  EXPECT_EQ(CellText(*t.win, 12, 0), "12");
+  EXPECT_EQ(t.win->Cell(12, 0).background, 0xD3D3FFu) << "runner 12 in frame 8";
+  EXPECT_EQ(CellText(*t.win, 1, 1), " 2.0");
+  EXPECT_EQ(CellText(*t.win, 12, 1), "13.0");
+  // Frame 5 heads row 6, folded back; its own pair sits below it.
+  EXPECT_EQ(CellText(*t.bracket, 6, 6), " 5");
+  EXPECT_EQ(CellText(*t.bracket, 7, 7), "15.0");
+  // Runner 9 heads row 11 over columns 14-15; 9-10 is the row below.
+  EXPECT_EQ(CellText(*t.quinella, 11, 14), " 9");
+  EXPECT_EQ(CellText(*t.quinella, 12, 15), " 123.4");
+}
+
+struct EntryText {
+  const char* name;
+  const char* entry;
+  size_t width;
+  const char* expected;  // UTF-8
+};
+
+class Rn2OddsTextTest : public ::testing::TestWithParam<EntryText> {};
+
+TEST_P(Rn2OddsTextTest, Text) {
+  EXPECT_EQ(Rn2OddsText(GetParam().entry, GetParam().width), Cp932(GetParam().expected));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Entries, Rn2OddsTextTest, ::testing::Values(
+    EntryText{"Star", "*0012", 4, "☆"},
+    EntryText{"Void", "/    ", 4, "消"},
+    EntryText{"Dash", "-----", 4, " "},
+    EntryText{"Blank", "     ", 4, ""},
+    EntryText{"Empty", "", 4, ""},
+    EntryText{"Tens", "00123", 4, "12.3"},
+    EntryText{"Units", "00023", 4, " 2.3"},
+    EntryText{"Zero", "00000", 4, " 0.0"},
+    EntryText{"Wide", "99999", 4, "9999.9"},
+    EntryText{"Quinella", "0001234", 6, " 123.4"},
+    EntryText{"QuinellaUnits", "0000012", 6, "   1.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// A blank entry is an empty cell: the entries after it keep their pairs, in
+// the frame where the field has a frame of one runner as everywhere else.
+TEST(Rn2OddsPage, BlankEntriesShiftNothing) {
+  RecordBuilder odds = Odds(9);  // frames 1..7 one runner each, frame 8 two
+  for (int f = 1; f <= 8; ++f) {
+    for (int g = f; g <= 8; ++g) {
+      const bool single = f == g && f < 8;  // no pair within a one-runner frame
+      if (!single) odds.Number(kBracket + 5 * FramePairEntry(f, g), 5, 10 * f + g);
+    }
+  }
+  for (int i = 1; i < 9; ++i) {
+    for (int j = i + 1; j <= 9; ++j) {
+      if (!(i == 2 && j == 3)) odds.Number(kQuinella + 7 * RunnerPairEntry(i, j), 7, 100 * i + j);
+    }
+  }
+  const auto doc = BuildOddsPage(OddsMode::kForecast, odds.view());
+  ASSERT_NE(doc, nullptr);
+  const Tables t = TablesOf(*doc);
+  // Frame 1's column pair: 1-1 empty, 1-2 and 1-8 in their own rows.
+  EXPECT_FALSE(t.bracket->Cell(1, 1).used);
+  EXPECT_EQ(CellText(*t.bracket, 2, 1), " 1.2");
+  EXPECT_EQ(CellText(*t.bracket, 8, 1), " 1.8");
+  EXPECT_FALSE(t.bracket->Cell(1, 3).used);  // 2-2 blank too
+  EXPECT_EQ(CellText(*t.bracket, 2, 3), " 2.3");
+  // Runner 2's column pair: 2-3 blank, 2-4 still in row 2.
+  EXPECT_FALSE(t.quinella->Cell(1, 3).used);
+  EXPECT_EQ(CellText(*t.quinella, 2, 3), "  20.4");
+  EXPECT_EQ(CellText(*t.quinella, 1, 1), "  10.2");
+}
+
+// A record cut short reads blank past its end: the entries it lacks are
+// empty cells, and nothing is read beyond it.
+TEST(Rn2OddsPage, RecordCutShortShowsWhatItHolds) {
+  const std::string whole = Odds(18).bytes();
+  const ExactBuffer cut(std::string_view(whole).substr(0, kWin + 5 * 3 + 2));
+  const auto doc = BuildOddsPage(OddsMode::kForecast, cut.view());
+  ASSERT_NE(doc, nullptr);
+  const Tables t = TablesOf(*doc);
+  ASSERT_EQ(t.win->rows, 19);
+  EXPECT_EQ(CellText(*t.win, 3, 1), " 4.0");
+  EXPECT_EQ(CellText(*t.win, 4, 1), " 0.0") << "the entry's first two digits only";
+  EXPECT_EQ(CellText(*t.win, 5, 1), "");
+}
+
+}  // namespace
+}  // namespace ruv::rn2
