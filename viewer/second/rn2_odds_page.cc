@@ -28,7 +28,7 @@ inline constexpr RaceHeadingFields kOddsRaceHeading{
     .class_code = 99, .course_codes = std::nullopt, .distance = std::nullopt, .runners = 109};
 // clang-format on
 
-constexpr int kTextColour = 19, kWhite = 0;
+constexpr PageColourName kTextColour = PageColourName::kBlack, kWhite = PageColourName::kWhite;
 constexpr size_t kShortOddsWidth = 4, kLongOddsWidth = 6;
 constexpr int kFrames = 8;
 constexpr std::array<int32_t, 2> kWinColumnChars{4, 6};
@@ -120,7 +120,9 @@ std::string Rn2OddsText(std::string_view entry, size_t width) {
 PageDocPtr BuildOddsPage(OddsMode /*mode*/, std::string_view odds) {
   if (odds.empty()) return nullptr;
   const int runners = OddsRunnerCount(odds, kOddsRaceHeading);
-  PageDocPtr doc = NewPageDoc(PageColour(2), PageColour(3), PageColour(2));
+  PageDocPtr doc =
+      NewPageDoc(PageColour(PageColourName::kPaper), PageColour(PageColourName::kSilver),
+                 PageColour(PageColourName::kPaper));
   if (!doc) return nullptr;
   NewPageRow(doc.get());
   if (AddOddsHeading(doc.get(), odds, kOddsRaceHeading, Rn2GradeMarks()) == nullptr) {

@@ -32,8 +32,12 @@ using F = DenmaRunnerFields;
 using H = HorseFields;
 using P = PastRaceFields;
 
-constexpr int kTextColour = 19, kNameColour = 18, kCancelColour = 13, kFinishColour = 15;
-constexpr int kWithdrawnColour = 14, kFellColour = 17, kWhite = 0, kCellFrame = 3;
+using C = PageColourName;
+constexpr C kTextColour = C::kBlack, kNameColour = C::kDarkGrey;
+// Cancellations, finishes, withdrawals and falls have colours of their own
+// in the table, all the same near-black today.
+constexpr C kCancelColour = C::kNearBlack, kFinishColour = C::kNearBlack;
+constexpr C kWithdrawnColour = C::kNearBlack, kFellColour = C::kNearBlack;
 constexpr int kRunnerCells = 6, kPastRaceCells = int(H::kPastRaceCount);
 constexpr int kFell = 31, kStopped = 32, kArrivalBase = 40;
 constexpr int kNoTimeBehind = 998;
@@ -71,11 +75,6 @@ const Words& Get() {
 
 std::string_view MiscText(Misc word) { return Get().misc.At(word); }
 
-// A row of a table indexed by the digit bytes '0', '1', ...; empty otherwise.
-std::string_view ByDigit(const TextTable& table, char byte) {
-  return byte >= '0' ? table.At(size_t(byte - '0')) : std::string_view();
-}
-
 // One runner of the grid with its horse (empty when it has none).
 struct GridRunner {
   std::string_view runner;
@@ -83,7 +82,7 @@ struct GridRunner {
   const HorseGridLayout* layout;
 };
 
-void Add(PageDoc* doc, std::string_view text, int colour = kTextColour,
+void Add(PageDoc* doc, std::string_view text, C colour = kTextColour,
          PageFontHandle font = Fixed()) {
   AddPageText(doc, text, PageColour(colour), font);
 }
@@ -119,7 +118,7 @@ void RenderMarks(PageDoc* doc, const GridRunner& r, size_t) {
   if (mark == '9') {
     Add(doc, Get().cancel.At(0), kCancelColour, FixedBold());
   } else {
-    Add(doc, mark == ' ' ? std::string_view(" ") : ByDigit(Get().padded_marks, mark));
+    Add(doc, mark == ' ' ? std::string_view(" ") : Get().padded_marks.AtDigit(mark));
   }
   NewPageRow(doc);
   AddBlankText(doc);
@@ -253,7 +252,7 @@ void AddPastRaceForecast(PageDoc* doc, char mark) {
   if (mark == '9') {
     Add(doc, Get().cancel.At(1), kCancelColour, FixedBold());
   } else {
-    Add(doc, mark == ' ' ? MiscText(kWideBlank) : ByDigit(Get().marks, mark));
+    Add(doc, mark == ' ' ? MiscText(kWideBlank) : Get().marks.AtDigit(mark));
   }
 }
 
@@ -375,7 +374,7 @@ void AddHorseGrid(PageDoc* doc, std::span<const std::string_view> runners, const
       const size_t past_race = c < size_t(kRunnerCells) ? 0 : c - size_t(kRunnerCells);
       if (c >= size_t(kRunnerCells) && !PastRacePresent(r.horse, past_race)) break;
       PageGridCell* cell =
-          AddGridCell(row, PageColour(kWhite), PageColour(kCellFrame), PageColour(kCellFrame));
+          AddGridCell(row, PageColour(C::kWhite), PageColour(C::kSilver), PageColour(C::kSilver));
       PageDoc* cell_doc = GetGridCellDoc(cell);
       if (cell_doc == nullptr) break;  // the row holds no more cells
       NewPageRow(cell_doc);

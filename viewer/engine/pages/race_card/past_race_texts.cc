@@ -160,7 +160,7 @@ std::string FormatPastRaceCourse(char steeplechase, std::string_view course, int
   if (steeplechase == '1' || surface == ' ') return text + std::string(WordText(kJump));
   text += WordText(surface == '0' ? kDirt : kTurf);
   const auto by_digit = [](const TextTable& table, char byte) {
-    const std::string_view found = byte >= '0' ? table.At(size_t(byte - '0')) : std::string_view();
+    const std::string_view found = table.AtDigit(byte);
     return found.empty() ? WordText(kWideBlank) : found;
   };
   text += by_digit(Layouts(), FieldByte(course, 2));
