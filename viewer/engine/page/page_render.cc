@@ -51,7 +51,7 @@ void DrawItem(const DrawContext& ctx, const PageGrid& grid) {
       const PageRect at = ctx.ToDevice(cell.rect);
       ctx.canvas.PushClip(at);
       RenderPageDoc(ctx.canvas, at, {ctx.scroll.x - cell.rect.left, ctx.scroll.y - cell.rect.top},
-                    true, cell.doc.get());
+                    true, cell.doc.get(), ctx.last_kind);
       ctx.canvas.PopClip();
       DrawSunkenFrame(ctx.canvas, ctx.doc.light, ctx.doc.dark, at);
     }
@@ -66,8 +66,13 @@ bool DrawContext::Shows(const PageRect& r) const { return RectInClip(clip, r); }
 
 void RenderPageDoc(PageCanvas& canvas, const PageRect& area, PagePoint scroll, bool use_background,
                    const PageDoc* doc) {
+  RenderPageDoc(canvas, area, scroll, use_background, doc, PageItemKind::kPedigree5);
+}
+
+void RenderPageDoc(PageCanvas& canvas, const PageRect& area, PagePoint scroll, bool use_background,
+                   const PageDoc* doc, PageItemKind last_kind) {
   if (doc == nullptr) return;
-  const render::DrawContext ctx{canvas, *doc, scroll, area.Offset(scroll.x, scroll.y)};
+  const render::DrawContext ctx{canvas, *doc, scroll, area.Offset(scroll.x, scroll.y), last_kind};
   canvas.FillRect(area, use_background ? doc->background : ColourRef{0xFFFFFF});
 
   // Every item starts at its row's top and ends above the row's reach, so the
@@ -77,6 +82,7 @@ void RenderPageDoc(PageCanvas& canvas, const PageRect& area, PagePoint scroll, b
                            [&](const PageRow& row) { return row.reach <= ctx.clip.top - 1; });
   for (auto row = first; row != doc->rows.end() && row->top < ctx.clip.bottom + 1; ++row) {
     for (const auto& item : row->items) {
+      if (KindOf(*item) > last_kind) continue;
       std::visit([&](const auto& it) { render::DrawItem(ctx, it); }, *item);
     }
   }

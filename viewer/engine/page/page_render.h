@@ -19,6 +19,12 @@ namespace ruv {
 void RenderPageDoc(PageCanvas& canvas, const PageRect& area, PagePoint scroll, bool use_background,
                    const PageDoc* doc);
 
+// The same, drawing only the items of kinds up to `last_kind` (in grid cells
+// too) and skipping the others: a configuration without a kind does not
+// draw it, whatever a document holds.
+void RenderPageDoc(PageCanvas& canvas, const PageRect& area, PagePoint scroll, bool use_background,
+                   const PageDoc* doc, PageItemKind last_kind);
+
 // True when `rect` meets `clip` widened by one pixel on every side.
 bool RectInClip(const PageRect& clip, const PageRect& rect);
 

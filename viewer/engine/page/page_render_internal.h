@@ -14,6 +14,8 @@ struct DrawContext {
   const PageDoc& doc;
   PagePoint scroll;
   PageRect clip;
+  // Items of a later kind are not drawn.
+  PageItemKind last_kind = PageItemKind::kPedigree5;
 
   PageRect ToDevice(const PageRect& r) const { return r.Offset(-scroll.x, -scroll.y); }
   bool Shows(const PageRect& r) const;  // RectInClip against this context's clip

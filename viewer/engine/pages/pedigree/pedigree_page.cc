@@ -103,16 +103,11 @@ std::string FarAncestorText(std::string_view record, size_t block) {
          NoteText(record, block + P5::kFarNote);
 }
 
-PedigreeBlock3* NewPedigreeBlock3Default(PageDoc* doc, PageFontHandle font) {
-  return NewPedigreeBlock3(doc, font);
-}
-
 // A pedigree page: the title row, then the tree of `cells` by index, each
 // cell coloured by its parity, then an empty line.
-template <typename Block>
+template <typename Block, typename NewBlock>
 PageDocPtr BuildPedigreePage(std::span<const int32_t> title_columns,
-                             std::span<const std::string> title,
-                             Block* (*new_block)(PageDoc*, PageFontHandle),
+                             std::span<const std::string> title, NewBlock new_block,
                              int (*set_cell)(PageDoc*, Block*, PageFontHandle, ColourRef, ColourRef,
                                              int, std::string_view, int32_t, std::string_view),
                              const std::vector<std::string>& cells) {
@@ -136,6 +131,10 @@ ColourRef PedigreeCellBackground(int index) {
 }
 
 PageDocPtr BuildPedPage(std::string_view record) {
+  return BuildPedPageWithCellLimit(record, kPedigreeTextMax);
+}
+
+PageDocPtr BuildPedPageWithCellLimit(std::string_view record, size_t text_max) {
   if (record.empty()) return nullptr;
   const std::string title[] = {DisplayField(record, P::kName, P::kNameWidth)};
   std::vector<std::string> cells;
@@ -145,8 +144,11 @@ PageDocPtr BuildPedPage(std::string_view record) {
   for (size_t g = 0; g < P::kAncestorCount; ++g) {
     cells.push_back(AncestorText(record, P::kAncestor + g * P::kAncestorSize));
   }
-  return BuildPedigreePage(kPedTitleColumns, title, NewPedigreeBlock3Default, SetPedigreeCell3,
-                           cells);
+  const auto new_block = [text_max](PageDoc* doc, PageFontHandle font) {
+    return NewPedigreeBlock3(doc, font, text_max);
+  };
+  return BuildPedigreePage<PedigreeBlock3>(kPedTitleColumns, title, new_block, SetPedigreeCell3,
+                                           cells);
 }
 
 PageDocPtr BuildPed5Page(std::string_view record) {
@@ -163,7 +165,8 @@ PageDocPtr BuildPed5Page(std::string_view record) {
   for (size_t m = 0; m < P5::kFarCount; ++m) {
     cells.push_back(FarAncestorText(record, P5::kFar + m * P5::kFarSize));
   }
-  return BuildPedigreePage(kPed5TitleColumns, title, NewPedigreeBlock5, SetPedigreeCell5, cells);
+  return BuildPedigreePage<PedigreeBlock5>(kPed5TitleColumns, title, NewPedigreeBlock5,
+                                           SetPedigreeCell5, cells);
 }
 
 }  // namespace ruv

@@ -17,6 +17,9 @@ namespace ruv {
 PageDocPtr BuildPedPage(std::string_view record);
 PageDocPtr BuildPed5Page(std::string_view record);
 
+// BuildPedPage with cells that keep at most `text_max` bytes (the RN2
+// configuration's block keeps fewer).
+PageDocPtr BuildPedPageWithCellLimit(std::string_view record, size_t text_max);
 // The background of pedigree cell `index`: sires (even cells) 0xFFEEEE, dams 0xEEEEFF.
 ColourRef PedigreeCellBackground(int index);
 
