@@ -321,6 +321,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishBackground{"00", 0xFFFFFF}),
     [](const auto& info) { return "Finish" + std::string(info.param.finish); });
 
+// The class of a central race is in the name colour, that of a local race
+// (place code above 9) in the text colour.
+TEST_F(HorseGridTest, ClassColourSaysWhetherTheRaceWasCentral) {
+  RecordBuilder local = PastRace();
+  local.Raw(0, "30");
+  const PageGrid& grid =
+      Build({Runner(1, "2019001")},
+            {Horse("2019001", "イクイノックス", {PastRace().bytes(), local.bytes()})});
+  const PageText* central_class = FindText(Cell(grid, 0, 6), Cp932("ＪＣ      Ｇ１"));
+  const PageText* local_class = FindText(Cell(grid, 0, 7), Cp932("ＪＣ      Ｇ１"));
+  ASSERT_NE(central_class, nullptr);
+  ASSERT_NE(local_class, nullptr);
+  EXPECT_EQ(central_class->colour, PageColour(18));
+  EXPECT_EQ(local_class->colour, PageColour(19));
+  EXPECT_NE(local_class->colour, central_class->colour);
+}
+
 TEST_F(HorseGridTest, MeetingTextTakesTheColourOfTheGoing) {
   RecordBuilder entry = PastRace();
   entry.Raw(129, "5");
