@@ -16,4 +16,8 @@ namespace viewer {
 bool PresetOpenFolder(const ViewerProfile& profile, const QString& folder,
                       const QString& settingsFile = QString());
 
+// The whole run of a "<program>_open_folder FOLDER" command: 0 when the
+// folder was written, 1 when it does not exist, 2 for a wrong command line.
+int RunOpenFolderPreset(int argc, char** argv, const ViewerProfile& profile);
+
 }  // namespace viewer
