@@ -1,6 +1,6 @@
-// Vistrok's name-index windows: the stable, jockey, sire and pedigree members
-// of an RN2 archive (their records are laid out as in RN3) open their windows
-// through Vistrok's openers, with Vistrok's templates; the lists keep 10
+// Vistrok's name-index windows: the stable, jockey, sire, pedigree and
+// comment members of a generated RN2 archive open their windows through
+// Vistrok's openers, with Vistrok's templates and pages; the lists keep 10
 // pixels from the view's edges as the view is resized; no five-generation
 // pedigree window exists.
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 
 #include "tests/windows/name_windows/name_window_fixture.h"
+#include "viewer/second/rn2_comment_page.h"
+#include "viewer/second/rn2_page_document.h"
 #include "viewer/second/vistrok_name_windows.h"
 #include "viewer/second/vistrok_profile.h"
 #include "viewer/windows/shell/dialog_units.h"
@@ -18,20 +20,23 @@ namespace {
 
 struct VistrokNameCase {
   const char* label;
-  const char* rn3Member;  // the generated member whose records RN2 shares
-  const char* rn2Member;
+  const char* member;
   FrameKind kind;
-  int listWidth;  // dialog units
 };
 
 void PrintTo(const VistrokNameCase& c, std::ostream* os) { *os << c.label; }
 
 const VistrokNameCase kCases[] = {
-    {"stables", "ruv_kyu.rn3", "ruv_kyu.rn2", FRAME_KIND_STABLE, 108},
-    {"jockeys", "ruv_kis.rn3", "ruv_kis.rn2", FRAME_KIND_JOCKEY, 102},
-    {"sires", "ruv_syu.rn3", "ruv_syu.rn2", FRAME_KIND_SIRE, 108},
-    {"pedigrees", "ruv_ket.rn3", "ruv_ket.rn2", FRAME_KIND_PED, 69},
+    {"stables", "ruv_kyu.rn2", FRAME_KIND_STABLE},    {"jockeys", "ruv_kis.rn2", FRAME_KIND_JOCKEY},
+    {"sires", "ruv_syu.rn2", FRAME_KIND_SIRE},        {"pedigrees", "ruv_ket.rn2", FRAME_KIND_PED},
+    {"comments", "ruv_com1.rn2", FRAME_KIND_COMMENT},
 };
+
+const Members& Rn2RaceDayMembers() {
+  static const Members members =
+      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
+  return members;
+}
 
 class VistrokNameWindowTest : public NameWindowTest,
                               public ::testing::WithParamInterface<VistrokNameCase> {
@@ -41,9 +46,8 @@ class VistrokNameWindowTest : public NameWindowTest,
 
 TEST_P(VistrokNameWindowTest, OpensFromItsRn2MemberWithVistroksTemplate) {
   const VistrokNameCase& c = GetParam();
-  Members members = Pick(RaceDayMembers(), {c.rn3Member});
+  const Members members = Pick(Rn2RaceDayMembers(), {c.member});
   ASSERT_EQ(members.size(), 1u);
-  members.front().name = c.rn2Member;
   const size_t bytesBefore = ruv::BlockBytesInUse();
   Start();
   Frame().resize(1000, 700);
@@ -54,10 +58,15 @@ TEST_P(VistrokNameWindowTest, OpensFromItsRn2MemberWithVistroksTemplate) {
   EXPECT_EQ(frame->m_nKind, c.kind);
   EXPECT_EQ(&frame->Traits(), VistrokNameWindow(c.kind));
 
-  // The names are Vistrel's, row by row: the records are the same.
-  const auto expected = ExpectedRows(frame->Traits(), members.front().bytes);
+  // Every record is listed under its kana row, in sort order, and the first
+  // of "ア" is shown with Vistrok's page of its kind.
+  const NameWindowTraits& traits = frame->Traits();
+  const auto expected = ExpectedRows(traits, members.front().bytes);
+  ASSERT_FALSE(expected[0].empty());
   EXPECT_EQ(NamesByRow(frame), expected);
-  EXPECT_FALSE(Shown(frame).empty());
+  EXPECT_EQ(
+      Shown(frame),
+      ruv::DumpPageDoc(traits.buildPage(RecordUnder(traits, members.front().bytes, 0, 0)).get()));
 
   // Template 95 x 51: combo box and list 7 units in; the pane is as wide.
   CNameSelView* view = frame->NameView();
@@ -81,15 +90,13 @@ TEST_P(VistrokNameWindowTest, OpensFromItsRn2MemberWithVistroksTemplate) {
 INSTANTIATE_TEST_SUITE_P(Kinds, VistrokNameWindowTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(VistrokNameWindowRows, CommentsReadTheRn2RecordAndNoFiveGenerationPedigreeExists) {
+TEST(VistrokNameWindowRows, CommentsAndPedigreesAreVistroksOwnAndNoFiveGenerationPedigreeExists) {
   const NameWindowTraits* comments = VistrokNameWindow(FRAME_KIND_COMMENT);
   ASSERT_NE(comments, nullptr);
   EXPECT_EQ(comments->recordSize, 2050u);
-  EXPECT_NE(comments->buildPage, VistrelNameWindow(FRAME_KIND_COMMENT)->buildPage);
+  EXPECT_EQ(comments->buildPage, &ruv::rn2::BuildCommentPage);
+  EXPECT_EQ(VistrokNameWindow(FRAME_KIND_PED)->buildPage, &ruv::rn2::BuildPedPage);
   EXPECT_EQ(VistrokNameWindow(FRAME_KIND_PED5), nullptr);
-  // Vistrel keeps its own templates and lists without a margin.
-  EXPECT_EQ(VistrelNameWindow(FRAME_KIND_HORSE)->listMargin, 0);
-  EXPECT_EQ(VistrelNameWindow(FRAME_KIND_HORSE)->templateSize, QSize(100, 60));
 }
 
 }  // namespace

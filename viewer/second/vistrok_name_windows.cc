@@ -4,6 +4,7 @@
 #include <array>
 
 #include "viewer/second/rn2_comment_page.h"
+#include "viewer/second/rn2_page_document.h"
 
 namespace viewer {
 namespace {
@@ -36,6 +37,8 @@ std::array<NameWindowTraits, std::size(kTemplates)> MakeRows() {
       row.recordSize = ruv::rn2::kCommentRecordSize;
       row.buildPage = ruv::rn2::BuildCommentPage;
     }
+    // Its pedigree cells hold fewer bytes.
+    if (row.kind == FRAME_KIND_PED) row.buildPage = ruv::rn2::BuildPedPage;
     rows[i] = row;
   }
   return rows;

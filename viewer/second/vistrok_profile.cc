@@ -2,6 +2,7 @@
 #include "viewer/second/vistrok_profile.h"
 
 #include "viewer/second/rn2_data_types.h"
+#include "viewer/second/rn2_page_document.h"
 #include "viewer/second/vistrok_name_windows.h"
 #include "viewer/windows/name_windows/name_frames.h"
 
@@ -29,6 +30,7 @@ const ViewerProfile& VistrokProfile() {
       .openers = VistrokOpeners(),
       .showHorse = ShowHorseWindow,
       .nameWindow = VistrokNameWindow,
+      .lastDrawnKind = ruv::rn2::kLastDrawnKind,
   };
   return profile;
 }

@@ -39,7 +39,8 @@ bool CDataFrame::OnCreateClient() {
     m_wndSplitter = nullptr;
     return false;
   }
-  m_pPageView = new CPageView(MainFrame().App().Resources());
+  m_pPageView =
+      new CPageView(MainFrame().App().Resources(), MainFrame().App().Profile().lastDrawnKind);
   m_wndSplitter->addWidget(m_pSelView);
   m_wndSplitter->addWidget(m_pPageView);
   m_wndSplitter->setStretchFactor(0, 0);

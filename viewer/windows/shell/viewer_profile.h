@@ -14,6 +14,7 @@
 
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/format_profile.h"
+#include "viewer/engine/page/page_doc.h"
 
 namespace viewer {
 
@@ -86,6 +87,9 @@ struct ViewerProfile {
   // The format's row of each name-index window kind (record size, fields,
   // page builder); null for a kind the program does not show.
   const NameWindowTraits* (*nameWindow)(int kind) = nullptr;
+  // The last page item kind the program draws: a configuration without a
+  // kind skips its items.
+  ruv::PageItemKind lastDrawnKind = ruv::PageItemKind::kPedigree5;
 };
 
 // Vistrel, the viewer of RN3 archives.

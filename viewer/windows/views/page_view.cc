@@ -33,8 +33,9 @@ constexpr KeyScroll kKeyScrolls[] = {
 
 }  // namespace
 
-CPageView::CPageView(const ResourceSet& resources, QWidget* parent)
+CPageView::CPageView(const ResourceSet& resources, ruv::PageItemKind lastDrawnKind, QWidget* parent)
     : CScrollView(parent),
+      lastDrawnKind_(lastDrawnKind),
       openHand_(resources.Cursor(IDC_HAND_OPEN)),
       closedHand_(resources.Cursor(IDC_HAND_CLOSED)) {
   setFocusPolicy(Qt::StrongFocus);
@@ -60,7 +61,8 @@ void CPageView::paintEvent(QPaintEvent* event) {
   const QPoint scroll = GetScrollPosition();
   ruv::QtPageCanvas canvas(painter);
   const ruv::PageRect clip{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
-  ruv::RenderPageDoc(canvas, clip, ruv::PagePoint{scroll.x(), scroll.y()}, true, page_.get());
+  ruv::RenderPageDoc(canvas, clip, ruv::PagePoint{scroll.x(), scroll.y()}, true, page_.get(),
+                     lastDrawnKind_);
 }
 
 void CPageView::SendScroll(Qt::Orientation orientation, int code, int count) {

@@ -28,7 +28,11 @@ class CPageView : public CScrollView {
   static constexpr int kWheelLines = 3;
   static constexpr int kLineSize = 12;
 
-  CPageView(const ResourceSet& resources, QWidget* parent = nullptr);
+  // Draws the item kinds up to `lastDrawnKind` (the program's configuration);
+  // the others are skipped.
+  CPageView(const ResourceSet& resources,
+            ruv::PageItemKind lastDrawnKind = ruv::PageItemKind::kPedigree5,
+            QWidget* parent = nullptr);
   ~CPageView() override;
 
   void SetPage(ruv::PageDocPtr doc);
@@ -52,6 +56,7 @@ class CPageView : public CScrollView {
   void SendScroll(Qt::Orientation orientation, int code, int count);
 
   ruv::PageDocPtr page_;
+  ruv::PageItemKind lastDrawnKind_;
   QCursor openHand_;
   QCursor closedHand_;
   int wheelLines_ = kWheelLines;
