@@ -31,7 +31,7 @@
 #include "bench/ratio_reporter.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
-#include "viewer/windows/frames/race_list_frame.h"
+#include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/main_frame.h"
 #include "viewer/windows/shell/viewer_app.h"
 #include "viewer/windows/shell/viewer_dialogs.h"

@@ -12,7 +12,7 @@
 #include "tools/lha/lha_writer.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/testing/page_dump.h"
-#include "viewer/windows/frames/race_list_frame.h"
+#include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/views/page_view.h"
 #include "viewer/windows/views/race_list_view.h"

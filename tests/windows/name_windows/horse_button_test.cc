@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "tests/windows/name_windows/name_window_fixture.h"
-#include "viewer/windows/frames/race_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
 
 namespace viewer::testing {
 namespace {

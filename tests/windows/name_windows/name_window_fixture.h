@@ -12,8 +12,8 @@
 #include "common/cp932.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/records/record_text.h"
-#include "viewer/windows/frames/denma_frame.h"
 #include "viewer/windows/name_windows/name_frames.h"
+#include "viewer/windows/race_windows/denma_frame.h"
 
 namespace viewer::testing {
 

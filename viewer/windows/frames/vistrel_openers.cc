@@ -2,10 +2,10 @@
 #include "viewer/windows/frames/vistrel_openers.h"
 
 #include "viewer/engine/archive/rn3_data_types.h"
-#include "viewer/windows/frames/denma_frame.h"
 #include "viewer/windows/frames/frame_opener.h"
-#include "viewer/windows/frames/race_frame.h"
 #include "viewer/windows/name_windows/name_frames.h"
+#include "viewer/windows/race_windows/denma_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
 
 namespace viewer {
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "common/cp932.h"
-#include "viewer/windows/frames/race_list_frame.h"
+#include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/dialog_units.h"
 #include "viewer/windows/shell/main_frame.h"
 #include "viewer/windows/shell/viewer_app.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "viewer/engine/archive/counted_block.h"
-#include "viewer/windows/frames/race_list_frame.h"
+#include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/views/race_list_view.h"
 
 namespace viewer {

@@ -1,7 +1,7 @@
 // The race card window: its list, its first page (the first race with its
 // own runners), a page per chosen race, what an archive without runners or
 // races shows, the horse button, and one page build per update.
-#include "viewer/windows/frames/denma_frame.h"
+#include "viewer/windows/race_windows/denma_frame.h"
 
 #include <gtest/gtest.h>
 

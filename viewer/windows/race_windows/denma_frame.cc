@@ -1,5 +1,5 @@
 // The race card window.
-#include "viewer/windows/frames/denma_frame.h"
+#include "viewer/windows/race_windows/denma_frame.h"
 
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/records/race_key.h"

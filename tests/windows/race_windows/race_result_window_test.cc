@@ -2,7 +2,7 @@
 // own runners and note), a page per chosen race, and an archive without
 // notes; then the whole race-day archive opened through the main frame, with
 // a screenshot of each race window.
-#include "viewer/windows/frames/race_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/records/race_key.h"
-#include "viewer/windows/frames/denma_frame.h"
+#include "viewer/windows/race_windows/denma_frame.h"
 
 namespace viewer::testing {
 namespace {

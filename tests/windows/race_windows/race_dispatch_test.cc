@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "tests/windows/race_window_fixture.h"
-#include "viewer/windows/frames/denma_frame.h"
-#include "viewer/windows/frames/race_frame.h"
+#include "viewer/windows/race_windows/denma_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
 
 namespace viewer::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The race result window.
-#include "viewer/windows/frames/race_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
 
 #include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/records/race_key.h"

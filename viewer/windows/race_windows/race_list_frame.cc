@@ -1,5 +1,5 @@
 // CRaceListFrame: race pages by list row.
-#include "viewer/windows/frames/race_list_frame.h"
+#include "viewer/windows/race_windows/race_list_frame.h"
 
 #include "viewer/windows/shell/wait_cursor.h"
 #include "viewer/windows/views/race_list_view.h"
