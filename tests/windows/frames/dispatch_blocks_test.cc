@@ -1,7 +1,7 @@
 // Handing an archive's blocks to the openers: roles filled from the lead
-// entry on (the last entry of a role's types wins), a block that two openers
-// take copied for the later one and never shared, and whatever no opener
-// takes freed when the dispatch ends.
+// entry on (the last entry of a role's types wins), each odds family to its
+// own opener, a block that two openers take copied for the later one and
+// never shared, and whatever no opener takes freed when the dispatch ends.
 #include "viewer/windows/frames/dispatch_blocks.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "viewer/engine/archive/rn3_data_types.h"
+#include "viewer/windows/frames/vistrel_openers.h"
 
 namespace viewer::testing {
 namespace {
@@ -22,7 +23,11 @@ void Ignore(CMainFrame&, OpenerBlocks&) {}
 constexpr OpenerRow kRaceOpeners[] = {
     {DATA_DEN1, Ignore, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
     {DATA_SEI1, Ignore, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
-    {DATA_ODS, Ignore, {{{DATA_ODS, DATA_KOD}, {DATA_ODS2, DATA_KOD2}, {DATA_KOD3}}}},
+};
+
+// A role that two member types may fill.
+constexpr OpenerRow kEitherOpeners[] = {
+    {DATA_SEI1, Ignore, {{{DATA_SEI1}, {DATA_SEI2, DATA_SEI3}}}},
 };
 
 // Entries as the loader leaves them: ascending types, a block each whose
@@ -108,12 +113,37 @@ TEST(DispatchBlocks, ABlockOneOpenerTakesIsMovedNotCopied) {
 }
 
 TEST(DispatchBlocks, TheLastEntryOfARolesTypesWins) {
-  Entries e({DATA_ODS, DATA_ODS2, DATA_KOD, DATA_KOD2, DATA_KOD3});
-  DispatchBlocks dispatch(e.span(), kRaceOpeners);
-  OpenerBlocks odds = dispatch.Take(0);
-  EXPECT_EQ(odds.types, (std::array<ruv::DataType, 4>{DATA_KOD, DATA_KOD2, DATA_KOD3, 0}));
-  ExpectBlockOf(odds.blocks[0], DATA_KOD);
-  ExpectBlockOf(odds.blocks[1], DATA_KOD2);
+  Entries e({DATA_SEI1, DATA_SEI2, DATA_SEI3});
+  DispatchBlocks dispatch(e.span(), kEitherOpeners);
+  OpenerBlocks results = dispatch.Take(0);
+  EXPECT_EQ(results.types, (std::array<ruv::DataType, 4>{DATA_SEI1, DATA_SEI3, 0, 0}));
+  ExpectBlockOf(results.blocks[1], DATA_SEI3);
+}
+
+TEST(DispatchBlocks, EachOddsFamilyTakesItsOwnBlocks) {
+  // Vistrel's own table: forecast odds (ods, ods2) and final odds (kod, kod2,
+  // kod3) in one archive go to two openers, neither taking the other's.
+  const size_t before = ruv::BlockBytesInUse();
+  {
+    Entries e({DATA_ODS, DATA_ODS2, DATA_KOD, DATA_KOD2, DATA_KOD3});
+    const size_t loaded = ruv::BlockBytesInUse();
+    DispatchBlocks dispatch(e.span(), VistrelOpeners());
+    ASSERT_NE(dispatch.OpenerOf(0), nullptr);
+    ASSERT_NE(dispatch.OpenerOf(2), nullptr);
+    EXPECT_EQ(dispatch.OpenerOf(1), nullptr);
+    OpenerBlocks forecast = dispatch.Take(0);
+    EXPECT_EQ(forecast.types, (std::array<ruv::DataType, 4>{DATA_ODS, DATA_ODS2, 0, 0}));
+    ExpectBlockOf(forecast.blocks[0], DATA_ODS);
+    ExpectBlockOf(forecast.blocks[1], DATA_ODS2);
+    EXPECT_FALSE(forecast.blocks[2]) << "the trifecta records are the final family's";
+    OpenerBlocks finals = dispatch.Take(2);
+    EXPECT_EQ(finals.types, (std::array<ruv::DataType, 4>{DATA_KOD, DATA_KOD2, DATA_KOD3, 0}));
+    ExpectBlockOf(finals.blocks[0], DATA_KOD);
+    ExpectBlockOf(finals.blocks[1], DATA_KOD2);
+    ExpectBlockOf(finals.blocks[2], DATA_KOD3);
+    EXPECT_EQ(ruv::BlockBytesInUse(), loaded) << "no block is copied";
+  }
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
 }
 
 TEST(DispatchBlocks, BlocksNoOpenerTakesAreFreedWhenTheDispatchEnds) {

@@ -65,7 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {"ruv_sei1.rn3", "ruv_den1.rn3", "ruv_uma.rn3", "ruv_sei2.rn3", "ruv_den2.rn3",
                       "ruv_sei3.rn3"},
                      {FRAME_KIND_DENMA, FRAME_KIND_RACE}},
+        DispatchCase{"forecast_odds", {"ruv_ods2.rn3", "ruv_ods.rn3"}, {FRAME_KIND_ODDS_FORECAST}},
+        DispatchCase{
+            "final_odds", {"ruv_kod3.rn3", "ruv_kod.rn3", "ruv_kod2.rn3"}, {FRAME_KIND_ODDS_FINAL}},
+        DispatchCase{"both_odds_families",
+                     {"ruv_kod.rn3", "ruv_ods.rn3", "ruv_kod2.rn3", "ruv_ods2.rn3"},
+                     {FRAME_KIND_ODDS_FORECAST, FRAME_KIND_ODDS_FINAL}},
+        DispatchCase{"final_odds_alone", {"ruv_kod.rn3"}, {FRAME_KIND_ODDS_FINAL}},
+        DispatchCase{"special_registrations", {"ruv_tok2.rn3", "ruv_tok1.rn3"}, {FRAME_KIND_TOK}},
+        DispatchCase{"direct_index", {"ruv_tyo.rn3"}, {FRAME_KIND_DCI}},
+        DispatchCase{"registrations_index_and_cards",
+                     {"ruv_tyo.rn3", "ruv_tok1.rn3", "ruv_den1.rn3"},
+                     {FRAME_KIND_DENMA, FRAME_KIND_TOK, FRAME_KIND_DCI}},
         DispatchCase{"horses_alone", {"ruv_uma.rn3"}, {}},
+        DispatchCase{
+            "odds_companions_without_main", {"ruv_ods2.rn3", "ruv_kod2.rn3", "ruv_kod3.rn3"}, {}},
+        DispatchCase{"registered_horses_without_races", {"ruv_tok2.rn3"}, {}},
         DispatchCase{"result_runners_without_races", {"ruv_sei2.rn3", "ruv_sei3.rn3"}, {}},
         DispatchCase{"runners_without_races", {"ruv_den2.rn3", "ruv_uma.rn3"}, {}}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });

@@ -1,19 +1,16 @@
 // The race result window: its list and first page (the first race with its
 // own runners and note), a page per chosen race, and an archive without
-// notes; then the whole race-day archive opened through the main frame, with
-// a screenshot of each race window.
+// notes. The whole race-day archive is opened in race_day_windows_test.cc.
 #include "viewer/windows/race_windows/race_frame.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/records/race_key.h"
-#include "viewer/windows/race_windows/denma_frame.h"
 
 namespace viewer::testing {
 namespace {
@@ -90,46 +87,6 @@ TEST_F(RaceResultWindowTest, ChoosingRacesShowsTheirPagesWithOrWithoutNotes) {
       EXPECT_EQ(ShownPage(frame), ResultPageOf(members, size_t(row))) << "row " << row;
     }
     CloseAndExit();
-  }
-}
-
-TEST_F(RaceResultWindowTest, TheRaceDayArchiveOpensBothWindowsForScreenshots) {
-  Start();
-  Frame().resize(1200, 800);
-  Frame().show();
-  // The generator's own race-day archive, as the user would open it.
-  const QString path = QDir::toNativeSeparators(dir_.filePath("raceday.lzh"));
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string bytes =
-        samples::BuildSampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed);
-    file.write(bytes.data(), qint64(bytes.size()));
-  }
-  OpenArchive(path);
-  CDenmaFrame* cards = Window<CDenmaFrame>();
-  CRaceFrame* results = Window<CRaceFrame>();
-  ASSERT_NE(cards, nullptr);
-  ASSERT_NE(results, nullptr);
-  // The archive's other members open windows of their own as well.
-  EXPECT_GE(Windows().size(), 2u);
-  EXPECT_NE(cards->m_pPageView->Page(), nullptr);
-  EXPECT_NE(results->m_pPageView->Page(), nullptr);
-
-  QDir().mkpath(RUV_ARTIFACT_DIR);
-  const struct {
-    CRaceListFrame* frame;
-    const char* file;
-  } shots[] = {{cards, "/vistrel_race_card_window.png"},
-               {results, "/vistrel_race_result_window.png"}};
-  for (const auto& shot : shots) {
-    Frame().MdiClient()->setActiveSubWindow(shot.frame);
-    shot.frame->showMaximized();
-    Select(shot.frame, 11);
-    ProcessEvents();
-    const QImage image = Frame().grab().toImage();
-    EXPECT_TRUE(image.save(QStringLiteral(RUV_ARTIFACT_DIR) + shot.file)) << shot.file;
-    EXPECT_EQ(image.size(), Frame().size());
   }
 }
 

@@ -12,9 +12,11 @@
 #include <QWheelEvent>
 #include <string>
 
+#include "tests/windows/pixel_count.h"
 #include "viewer/engine/page/fixed_width_measurer.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/qt/qt_colour.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/resources.h"
 #include "viewer/windows/shell/viewer_profile.h"
@@ -94,7 +96,11 @@ TEST_F(PageViewTest, ScrollSizesFollowThePage) {
   EXPECT_EQ(view_.GetTotalSize(), QSize(0, 0));
   view_.OnScroll(Qt::Vertical, SB_LINEDOWN);
   EXPECT_EQ(view_.GetScrollPosition(), QPoint(0, 0));
-  view_.grab();  // paints nothing without a page, and does not fail
+  // The view shows the empty page's background, not what it showed before.
+  const QImage shot = view_.viewport()->grab().toImage();
+  const QColor background = ruv::ToQColor(ruv::PageColour(2));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(testing::CountPixelsNotOf(shot, background), 0);
 }
 
 struct KeyCase {

@@ -5,7 +5,8 @@
 // made opens nothing. Either way nothing is shown to the user.
 //
 // A frame class opened this way provides:
-//   static constexpr FrameKind kKind;     its one kind
+//   static constexpr FrameKind kKind;     its kind (the odds window's two
+//                                         kinds are passed as `kind`)
 //   using Blocks = ...;                   its blocks, by role
 //   explicit Frame(CMainFrame&);          title and path from the dispatch
 //   Blocks m_blocks;                      stored before CreateFrame
@@ -15,13 +16,15 @@
 #include <new>
 #include <utility>
 
+#include "viewer/windows/frames/frame_kind.h"
 #include "viewer/windows/shell/main_frame.h"
 
 namespace viewer {
 
 template <typename Frame>
-void OpenDataFrame(CMainFrame& mainFrame, typename Frame::Blocks blocks) {
-  if (CChildFrame* open = mainFrame.FindChildByKind(Frame::kKind)) {
+void OpenDataFrame(CMainFrame& mainFrame, typename Frame::Blocks blocks,
+                   FrameKind kind = Frame::kKind) {
+  if (CChildFrame* open = mainFrame.FindChildByKind(kind)) {
     if (auto* frame = qobject_cast<Frame*>(open)) frame->Update(std::move(blocks));
     return;
   }

@@ -4,8 +4,11 @@
 #include "viewer/engine/archive/rn3_data_types.h"
 #include "viewer/windows/frames/frame_opener.h"
 #include "viewer/windows/name_windows/name_frames.h"
+#include "viewer/windows/race_windows/dci_frame.h"
 #include "viewer/windows/race_windows/denma_frame.h"
+#include "viewer/windows/race_windows/odds_frame.h"
 #include "viewer/windows/race_windows/race_frame.h"
+#include "viewer/windows/race_windows/tok_frame.h"
 
 namespace viewer {
 namespace {
@@ -21,7 +24,13 @@ constexpr OpenerRow kOpeners[] = {
     {DATA_KET5, OpenPed5Frame, {{{DATA_KET5}}}},
     {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
     {DATA_SEI1, OpenRaceFrame, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
+    // Each odds family keeps to its own members, so an archive holding both
+    // opens a forecast window and a final window, each with its own blocks.
+    {DATA_ODS, OpenOddsFrame, {{{DATA_ODS}, {DATA_ODS2}}}},
+    {DATA_KOD, OpenOddsFrame, {{{DATA_KOD}, {DATA_KOD2}, {DATA_KOD3}}}},
     {DATA_COM1, OpenCommentFrame, {{{DATA_COM1}}}},
+    {DATA_TOK1, OpenTokFrame, {{{DATA_TOK1}, {DATA_TOK2}}}},
+    {DATA_TYO, OpenDciFrame, {{{DATA_TYO}}}},
 };
 
 }  // namespace
@@ -39,6 +48,26 @@ void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
                                         .runners = std::move(blocks.blocks[1]),
                                         .horses = std::move(blocks.blocks[2]),
                                         .notes = std::move(blocks.blocks[3])});
+}
+
+void OpenOddsFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  const ruv::OddsMode mode =
+      blocks.types[0] == DATA_KOD ? ruv::OddsMode::kFinal : ruv::OddsMode::kForecast;
+  OpenDataFrame<COddsFrame>(mainFrame,
+                            {.mode = mode,
+                             .main = std::move(blocks.blocks[0]),
+                             .second = std::move(blocks.blocks[1]),
+                             .third = std::move(blocks.blocks[2])},
+                            COddsFrame::KindOfMode(mode));
+}
+
+void OpenTokFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CTokFrame>(
+      mainFrame, {.races = std::move(blocks.blocks[0]), .horses = std::move(blocks.blocks[1])});
+}
+
+void OpenDciFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
+  OpenDataFrame<CDciFrame>(mainFrame, {.entries = std::move(blocks.blocks[0])});
 }
 
 }  // namespace viewer

@@ -14,5 +14,8 @@ std::span<const OpenerRow> VistrelOpeners();
 // The openers, by the blocks they are handed.
 void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
+void OpenOddsFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
+void OpenTokFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
+void OpenDciFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 
 }  // namespace viewer

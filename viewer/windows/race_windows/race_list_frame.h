@@ -1,8 +1,8 @@
 // CRaceListFrame: the data windows with a list of races (race cards, race
-// results, and later odds, special registrations and the direct index). The
-// list has one row per record of the kind's race block; choosing a row builds
-// that race's page from the race record and the records of the companion
-// blocks that carry the same RaceKey.
+// results, odds, special registrations and the direct index). The list has
+// one row per race of the kind's race block; choosing a row builds that
+// race's page from the race record and the records of the companion blocks
+// that carry the same RaceKey.
 //
 // A kind derives from this and gives its blocks, its select view
 // (a CRaceListView) and BuildRacePage. Its Update exchanges the blocks and
@@ -23,9 +23,10 @@ class CRaceListFrame : public CDataFrame {
   Q_OBJECT
 
  public:
-  // Shows the page of list row `index` under the wait cursor. A race that
-  // lacks a record its page needs, or a row past the list, leaves the page
-  // as it is.
+  // Shows the page of the race whose (first) record is `index` of Races(),
+  // as a list row hands it, under the wait cursor. A race that lacks a
+  // record its page needs, or an index past the block, leaves the page as it
+  // is.
   void ShowRecord(int index);
 
   CRaceListView* RaceListView() const;

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/page/page_render.h"
+#include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/resources.h"
@@ -17,6 +19,8 @@ namespace viewer {
 namespace {
 
 constexpr int kWheelNotch = 120;
+// The page colour every page takes for its background.
+constexpr int kEmptyPageColour = 2;
 
 struct KeyScroll {
   int key;
@@ -55,9 +59,13 @@ void CPageView::UpdateScrollSizes() {
 }
 
 void CPageView::paintEvent(QPaintEvent* event) {
-  if (!page_) return;
   QPainter painter(viewport());
   const QRect area = event->rect();
+  if (!page_) {
+    // The viewport is opaque: without a page, the last page would stay drawn.
+    painter.fillRect(area, ruv::ToQColor(ruv::PageColour(kEmptyPageColour)));
+    return;
+  }
   const QPoint scroll = GetScrollPosition();
   ruv::QtPageCanvas canvas(painter);
   const ruv::PageRect clip{area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};

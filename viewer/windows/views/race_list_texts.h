@@ -52,6 +52,19 @@ inline constexpr RaceListFields kResultRaceListFields{.shortName = 59,
                                                       .steeplechase = 25,
                                                       .surface = 116,
                                                       .distance = 120};
+// The odds records carry no course.
+inline constexpr RaceListFields kOddsRaceListFields{
+    .shortName = 58, .classCode = 100, .grade = 72, .runners = 110};
+inline constexpr RaceListFields kTokRaceListFields{.shortName = 58,
+                                                   .classCode = 99,
+                                                   .grade = 72,
+                                                   .runners = 336,
+                                                   .steeplechase = 24,
+                                                   .surface = 104,
+                                                   .distance = 108};
+// The index entries show only the key columns (date, place, race number).
+inline constexpr RaceListFields kDciRaceListFields{
+    .shortName = 0, .classCode = 0, .grade = 0, .runners = 0};
 
 // The name column: the short name without its trailing blanks, the class
 // text and the grade text.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/cp932.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/dialog_units.h"
 #include "viewer/windows/shell/main_frame.h"
@@ -39,7 +40,8 @@ QString Decoded(const std::string& cp932Text) {
 CRaceListView::CRaceListView(const RaceListLayout& layout, const RaceListFields& fields)
     : CSelectView(kTemplateSize),
       fields_(fields),
-      columns_(std::clamp(layout.columns, 1, kRaceListColumns)) {
+      columns_(std::clamp(layout.columns, 1, kRaceListColumns)),
+      rows_(layout.rows) {
   setMinimumSize(0, 0);
   QTreeWidget* list = List();
   list->setGeometry(DialogUnitsToPixels(layout.list, font()));
@@ -72,13 +74,21 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
   list->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(qsizetype(races.size()));
+  std::string_view previousKey;
   for (size_t i = 0; i < races.size(); ++i) {
+    if (rows_ == RaceListRows::kOnePerKeyRun) {
+      // A race whose records are not consecutive gives one row per run.
+      const std::string_view key = races[i].substr(0, ruv::kRaceKeySize);
+      if (i > 0 && key == previousKey) continue;
+      previousKey = key;
+    }
     const auto texts = RaceListRowTexts(races[i], fields_);
     auto* item = new QTreeWidgetItem;
     for (int c = 0; c < columns_; ++c) {
       item->setText(c, Decoded(texts[size_t(c)]));
       item->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
     }
+    item->setData(0, Qt::UserRole, qlonglong(i));
     items << item;
   }
   list->addTopLevelItems(items);
@@ -93,8 +103,13 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
   m_bReady = true;
 }
 
+int CRaceListView::RecordOfRow(int row) const {
+  const QTreeWidgetItem* item = List()->topLevelItem(row);
+  return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
 void CRaceListView::OnItemChanged(int row) {
-  if (auto* frame = qobject_cast<CRaceListFrame*>(m_pFrame)) frame->ShowRecord(row);
+  if (auto* frame = qobject_cast<CRaceListFrame*>(m_pFrame)) frame->ShowRecord(RecordOfRow(row));
 }
 
 void CRaceListView::OnHorseButton() {

@@ -20,11 +20,18 @@ class QPushButton;
 
 namespace viewer {
 
+// What a list row stands for.
+enum class RaceListRows {
+  kOnePerRecord,  // every record of the block, in block order
+  kOnePerKeyRun,  // every run of consecutive records sharing their RaceKey
+};
+
 struct RaceListLayout {
   QRect list;                        // dialog units
   std::optional<QRect> horseButton;  // dialog units; none for windows without horses
   int placeWidth;                    // pixels of the "場所" column
   int columns;                       // the list shows the first `columns` columns
+  RaceListRows rows = RaceListRows::kOnePerRecord;
 };
 
 class CRaceListView : public CSelectView {
@@ -34,12 +41,17 @@ class CRaceListView : public CSelectView {
   CRaceListView(const RaceListLayout& layout, const RaceListFields& fields);
   ~CRaceListView() override;
 
-  // One row per record of `races`, the first one selected, built in one pass
-  // without building a page. With a horse button: `horses` (null for none)
-  // becomes the block the button sends, and the button is enabled only with
-  // one, in a program that has a horse window. The window keeps owning the
-  // block.
+  // One row per record of `races` (or per run of records of one race, as the
+  // layout says), the first one selected, built in one pass without building
+  // a page. Each row remembers the position of its (first) record, which is
+  // what choosing it hands the frame's ShowRecord. With a horse button:
+  // `horses` (null for none) becomes the block the button sends, and the
+  // button is enabled only with one, in a program that has a horse window.
+  // The window keeps owning the block.
   void FillList(const ruv::RecordSpan& races, const void* horses = nullptr);
+
+  // The position of the record that row `row` stands for; -1 for no row.
+  int RecordOfRow(int row) const;
 
   // Null for a window without one.
   QPushButton* HorseButton() const { return horseButton_; }
@@ -53,6 +65,7 @@ class CRaceListView : public CSelectView {
 
   const RaceListFields& fields_;
   int columns_;
+  RaceListRows rows_;
   QPushButton* horseButton_ = nullptr;
 };
 

@@ -1,0 +1,135 @@
+// The generator's race-day archive opened through the main frame, as the
+// user opens it: every race-keyed window opens, in lead type order, each
+// showing the page of its first race; a screenshot of each; and every block
+// freed once they are closed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "tests/windows/race_window_fixture.h"
+#include "viewer/engine/pages/direct_index/direct_index_page.h"
+#include "viewer/engine/pages/odds/odds_page.h"
+#include "viewer/engine/pages/race_card/race_card_page.h"
+#include "viewer/engine/pages/race_result/race_result_page.h"
+#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/records/race_key.h"
+#include "viewer/windows/race_windows/dci_frame.h"
+#include "viewer/windows/race_windows/denma_frame.h"
+#include "viewer/windows/race_windows/odds_frame.h"
+#include "viewer/windows/race_windows/race_frame.h"
+#include "viewer/windows/race_windows/tok_frame.h"
+
+namespace viewer::testing {
+namespace {
+
+// The first record of `name` and the records of `companion` from the first
+// one with the same RaceKey on.
+struct FirstRace {
+  FirstRace(Members& members, const char* name, size_t size) {
+    race = ruv::RecordSpan(BytesOf(members, name), size)[0];
+  }
+  ruv::RecordSpan From(Members& members, const char* companion, size_t size) const {
+    const ruv::RecordSpan records(BytesOf(members, companion), size);
+    return records.subspan(ruv::FindRaceRecord(records, race));
+  }
+  std::string_view race;
+};
+
+struct Expected {
+  FrameKind kind;
+  const char* screenshot;
+  std::function<ruv::PageDocPtr(Members&)> firstPage;
+};
+
+const Expected kExpected[] = {
+    {FRAME_KIND_DENMA, "vistrel_race_card_window.png",
+     [](Members& m) {
+       const FirstRace first(m, "ruv_den1.rn3", 848);
+       return ruv::BuildRaceCardPage(first.race, first.From(m, "ruv_den2.rn3", 1000));
+     }},
+    {FRAME_KIND_RACE, "vistrel_race_result_window.png",
+     [](Members& m) {
+       const FirstRace first(m, "ruv_sei1.rn3", 3200);
+       std::string runners(BytesOf(m, "ruv_sei2.rn3"));  // the page sorts them
+       const auto all = ruv::MutableRecordSpan(runners.data(), runners.size(), 600);
+       const ruv::RecordSpan notes = first.From(m, "ruv_sei3.rn3", 1050);
+       return ruv::BuildRaceResultPage(first.race,
+                                       all.subspan(ruv::FindRaceRecord(all, first.race)),
+                                       notes.empty() ? std::string_view() : notes[0]);
+     }},
+    {FRAME_KIND_ODDS_FORECAST, "vistrel_forecast_odds_window.png",
+     [](Members& m) {
+       const FirstRace first(m, "ruv_ods.rn3", 1504);
+       return ruv::BuildOddsPage(ruv::OddsMode::kForecast, first.race,
+                                 first.From(m, "ruv_ods2.rn3", 9043)[0], {});
+     }},
+    {FRAME_KIND_ODDS_FINAL, "vistrel_final_odds_window.png",
+     [](Members& m) {
+       const FirstRace first(m, "ruv_kod.rn3", 1504);
+       return ruv::BuildOddsPage(ruv::OddsMode::kFinal, first.race,
+                                 first.From(m, "ruv_kod2.rn3", 9043)[0],
+                                 first.From(m, "ruv_kod3.rn3", 49123)[0]);
+     }},
+    {FRAME_KIND_TOK, "vistrel_special_registration_window.png",
+     [](Members& m) {
+       const FirstRace first(m, "ruv_tok1.rn3", 2002);
+       return ruv::BuildTokPage(first.race, first.From(m, "ruv_tok2.rn3", 743));
+     }},
+    {FRAME_KIND_DCI, "vistrel_direct_index_window.png",
+     [](Members& m) {
+       return ruv::BuildIndexPage(ruv::RecordSpan(BytesOf(m, "ruv_tyo.rn3"), 256));
+     }},
+};
+
+class RaceDayWindowsTest : public RaceWindowTest {};
+
+TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage) {
+  Start();
+  Frame().resize(1200, 800);
+  Frame().show();
+  const size_t before = ruv::BlockBytesInUse();
+  const QString path = QDir::toNativeSeparators(dir_.filePath("raceday.lzh"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string bytes =
+        samples::BuildSampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed);
+    file.write(bytes.data(), qint64(bytes.size()));
+  }
+  OpenArchive(path);
+
+  std::vector<CRaceListFrame*> raceWindows;
+  for (CChildFrame* window : Windows()) {
+    if (auto* frame = qobject_cast<CRaceListFrame*>(window)) raceWindows.push_back(frame);
+  }
+  ASSERT_EQ(raceWindows.size(), std::size(kExpected));
+  EXPECT_EQ(Frame().ActiveChild(), raceWindows.back()) << "the highest lead type opens last";
+
+  QDir().mkpath(RUV_ARTIFACT_DIR);
+  Members members = RaceDayMembers();
+  for (size_t i = 0; i < std::size(kExpected); ++i) {
+    CRaceListFrame* frame = raceWindows[i];
+    const Expected& expected = kExpected[i];
+    SCOPED_TRACE(expected.screenshot);
+    EXPECT_EQ(frame->m_nKind, expected.kind);
+    EXPECT_EQ(frame->windowTitle(), FrameTitle(expected.kind, path));
+    const std::string page = ShownPage(frame);
+    EXPECT_EQ(page, ruv::DumpPageDoc(expected.firstPage(members).get()));
+    EXPECT_NE(page, ruv::DumpPageDoc(nullptr));
+    EXPECT_TRUE(List(frame)->topLevelItem(0)->isSelected());
+
+    Frame().MdiClient()->setActiveSubWindow(frame);
+    frame->showMaximized();
+    ProcessEvents();
+    const QImage image = Frame().grab().toImage();
+    EXPECT_EQ(image.size(), Frame().size());
+    EXPECT_TRUE(image.save(QStringLiteral(RUV_ARTIFACT_DIR "/") + expected.screenshot));
+  }
+  CloseAllWindows();
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+}  // namespace
+}  // namespace viewer::testing
