@@ -119,6 +119,8 @@ TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage
     EXPECT_EQ(page, ruv::DumpPageDoc(expected.firstPage(members).get()));
     EXPECT_NE(page, ruv::DumpPageDoc(nullptr));
     EXPECT_TRUE(List(frame)->topLevelItem(0)->isSelected());
+    const QIcon icon = Frame().App().Resources().Icon(FrameKindInfoOf(expected.kind).icon);
+    EXPECT_EQ(frame->windowIcon().pixmap(32).toImage(), icon.pixmap(32).toImage());
 
     Frame().MdiClient()->setActiveSubWindow(frame);
     frame->showMaximized();
