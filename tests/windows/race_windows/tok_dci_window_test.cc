@@ -43,7 +43,7 @@ std::vector<int> RunStarts(const std::string& entries) {
   const ruv::RecordSpan records(entries, kEntrySize);
   std::vector<int> starts;
   for (size_t i = 0; i < records.size(); ++i) {
-    if (i == 0 || records[i].substr(0, 20) != records[i - 1].substr(0, 20)) {
+    if (i == 0 || !ruv::SameRaceKey(records[i], records[i - 1])) {
       starts.push_back(int(i));
     }
   }

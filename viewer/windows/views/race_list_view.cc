@@ -74,13 +74,10 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
   list->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(qsizetype(races.size()));
-  std::string_view previousKey;
   for (size_t i = 0; i < races.size(); ++i) {
-    if (rows_ == RaceListRows::kOnePerKeyRun) {
-      // A race whose records are not consecutive gives one row per run.
-      const std::string_view key = races[i].substr(0, ruv::kRaceKeySize);
-      if (i > 0 && key == previousKey) continue;
-      previousKey = key;
+    // A race whose records are not consecutive gives one row per run.
+    if (rows_ == RaceListRows::kOnePerKeyRun && i > 0 && ruv::SameRaceKey(races[i], races[i - 1])) {
+      continue;
     }
     const auto texts = RaceListRowTexts(races[i], fields_);
     auto* item = new QTreeWidgetItem;
