@@ -234,7 +234,7 @@ TEST_F(OddsFamiliesTest, AnUpdateWithoutARecordLeavesTheViewBlank) {
   ProcessEvents();
   const QImage shot = frame->m_pPageView->viewport()->grab().toImage();
   ASSERT_FALSE(shot.isNull());
-  const QColor background = ruv::ToQColor(ruv::PageColour(2));
+  const QColor background = ruv::ToQColor(ruv::PageColour(ruv::PageColourName::kPaper));
   EXPECT_EQ(CountPixelsNotOf(shot, background), 0) << "the previous page must not stay drawn";
 }
 

@@ -98,7 +98,7 @@ TEST_F(PageViewTest, ScrollSizesFollowThePage) {
   EXPECT_EQ(view_.GetScrollPosition(), QPoint(0, 0));
   // The view shows the empty page's background, not what it showed before.
   const QImage shot = view_.viewport()->grab().toImage();
-  const QColor background = ruv::ToQColor(ruv::PageColour(2));
+  const QColor background = ruv::ToQColor(ruv::PageColour(ruv::PageColourName::kPaper));
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(testing::CountPixelsNotOf(shot, background), 0);
 }

@@ -19,8 +19,6 @@ namespace viewer {
 namespace {
 
 constexpr int kWheelNotch = 120;
-// The page colour every page takes for its background.
-constexpr int kEmptyPageColour = 2;
 
 struct KeyScroll {
   int key;
@@ -63,7 +61,7 @@ void CPageView::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   if (!page_) {
     // The viewport is opaque: without a page, the last page would stay drawn.
-    painter.fillRect(area, ruv::ToQColor(ruv::PageColour(kEmptyPageColour)));
+    painter.fillRect(area, ruv::ToQColor(ruv::PageColour(ruv::PageColourName::kPaper)));
     return;
   }
   const QPoint scroll = GetScrollPosition();
