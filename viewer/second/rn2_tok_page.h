@@ -12,8 +12,9 @@
 namespace ruv::rn2 {
 
 // The heading fields of ruv_tok1.rn2: those of ruv_tok1.rn3 without the
-// grade table selector.
-inline constexpr RaceHeadingFields kTokRaceHeading = [] {
+// grade table selector. Not constexpr: clang rejects copying a disengaged
+// std::optional in a constant expression, and only page building reads it.
+inline const RaceHeadingFields kTokRaceHeading = [] {
   RaceHeadingFields fields = ruv::kTokRaceHeading;
   fields.grade_selector = std::nullopt;
   return fields;

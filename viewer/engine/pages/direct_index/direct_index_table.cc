@@ -78,6 +78,7 @@ void RenderReturnRate(PageDoc* doc, PageTable* table, std::string_view entry, in
 template <size_t k>
 void RenderPastRun(PageDoc* doc, PageTable* table, std::string_view entry, int32_t column,
                    int32_t row) {
+  static_assert(k < F::kPastRunCount);
   for (size_t j = 0; j <= k; ++j) {
     if (FieldByte(entry, F::kPastRun + j * F::kPastRunSize) == ' ') return;
   }
