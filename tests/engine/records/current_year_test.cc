@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace ruv {
 namespace {
 
@@ -22,12 +24,24 @@ TEST_F(CurrentYear, ReadsTheClockThatTestsSet) {
   EXPECT_EQ(GetCurrentYear(), 1999);
 }
 
+// The local year of a moment, as the system clock's reader must see it.
+int LocalYear(system_clock::time_point when) {
+  const std::time_t t = system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_year + 1900;
+}
+
 TEST_F(CurrentYear, EmptyClockRestoresTheSystemClock) {
   SetClockForTesting([] { return MidYear(1999); });
   SetClockForTesting(nullptr);
+  // Read between two looks at the system clock: a new year may begin in
+  // between, so either year is right, and only those.
+  const int before = LocalYear(system_clock::now());
   const int year = GetCurrentYear();
-  EXPECT_GE(year, 2024);
-  EXPECT_LT(year, 2200);
+  const int after = LocalYear(system_clock::now());
+  EXPECT_TRUE(year == before || year == after) << year;
+  EXPECT_NE(year, 1999);
 }
 
 }  // namespace

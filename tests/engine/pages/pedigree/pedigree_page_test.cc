@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <variant>
 
+#include "common/cp932.h"
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
@@ -15,6 +18,17 @@
 
 namespace ruv {
 namespace {
+
+// True when every lead byte of `text` has its trail byte after it.
+bool IsWholeCp932(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!cp932::IsLeadByte(text[i])) continue;
+    if (++i == text.size()) return false;
+    const auto trail = static_cast<unsigned char>(text[i]);
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+  }
+  return true;
+}
 
 using engine_test::CellText;
 using engine_test::Cp932;
@@ -132,12 +146,27 @@ TEST(PedigreePage, ShortRecordsReadAsBlankPastTheirEnd) {
     ASSERT_NE(doc5, nullptr) << length;
     EXPECT_GT(PageDocHeight(doc5.get()), 0);
   }
-  // Lead bytes everywhere: no cell ends in half a character.
-  const ExactBuffer hostile(std::string(kPed5Size, '\x81'));
-  const auto doc5 = BuildPed5Page(hostile.view());
-  ASSERT_NE(doc5, nullptr);
-  for (const PedigreeCell& cell : FindBlock<PedigreeBlock5>(*doc5)->cells) {
-    EXPECT_FALSE(cell.text.empty());
+  // Lead bytes everywhere, and "A" and a lead byte by turns, so that fields
+  // of odd and of even width end in the first byte of a character: no cell
+  // line may end in half a character or lose the ASCII that follows a field
+  // (the note's ")") to one.
+  std::string pairs;
+  while (pairs.size() < kPed5Size) pairs += "A\x81";
+  for (const std::string& bytes : {std::string(kPed5Size, '\x81'), pairs.substr(0, kPed5Size)}) {
+    const ExactBuffer hostile(bytes);
+    const auto doc5 = BuildPed5Page(hostile.view());
+    ASSERT_NE(doc5, nullptr);
+    size_t notes = 0;
+    for (const PedigreeCell& cell : FindBlock<PedigreeBlock5>(*doc5)->cells) {
+      std::string_view text = cell.text;
+      while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        EXPECT_TRUE(IsWholeCp932(line)) << testing::PrintToString(line);
+        notes += line.ends_with(")");
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+      }
+    }
+    EXPECT_GT(notes, 0u) << "the notes' closing brackets";
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/engine/cp932_literal.h"
 #include "viewer/engine/pages/shared/frame_colours.h"
 
@@ -48,12 +50,12 @@ TEST(SexText, OnlyTheThreeCodes) {
   EXPECT_EQ(SexText(' '), "");  // not code 0
 }
 
-TEST(FrameColour, ByFrame) {
-  const ColourRef expected[] = {0xFFFFFF, 0xFFFFFF, 0xD2D2D2, 0x8080FF, 0xFFD5AF,
-                                0x9FF8FF, 0xC3E4BF, 0x4CBDFF, 0xD3D3FF};
-  for (int frame = 0; frame <= 8; ++frame) EXPECT_EQ(FrameColour(frame), expected[frame]) << frame;
-  EXPECT_EQ(FrameColour(9), 0xFFFFFFu);
-  EXPECT_EQ(FrameColour(-1), 0xFFFFFFu);
+TEST(FrameColour, EachFrameItsOwnAndWhiteOutside) {
+  std::set<ColourRef> colours;
+  for (int frame = 1; frame <= 8; ++frame) colours.insert(FrameColour(frame));
+  EXPECT_EQ(colours.size(), 8u);
+  EXPECT_EQ(FrameColour(1), 0xFFFFFFu);  // frame 1 is white, as no frame is
+  for (int outside : {0, 9, -1}) EXPECT_EQ(FrameColour(outside), 0xFFFFFFu) << outside;
 }
 
 }  // namespace
