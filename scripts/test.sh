@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless; then builds the Qt-free parts
-# with AddressSanitizer and UBSan and runs their tests again.
+# with AddressSanitizer and UBSan and runs their tests again; then builds the
+# whole project with clang and the fuzz programs, and replays every stored
+# fuzz corpus under ASan and UBSan (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,3 +25,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUV_SANITIZE=ON -DR
   -DRUV_WARNINGS_AS_ERRORS=$werror "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan -j "$jobs" --output-on-failure
+
+RUV_WERROR=$werror bash scripts/fuzz.sh --replay

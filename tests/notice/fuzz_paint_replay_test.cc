@@ -16,7 +16,7 @@ namespace {
 TEST(NoticeFuzzCorpus, LaysOutAndPaintsEveryInput) {
   notice_test::EnsureWidgetApp();
   const std::filesystem::path corpus =
-      std::filesystem::path(RUV_SOURCE_DIR) / "tests/notice_core/data/fuzz_corpus";
+      std::filesystem::path(RUV_SOURCE_DIR) / "tests/fuzz/data/notice";
   QtFonts fonts;
   PaintContext context;
   context.fonts = &fonts;
