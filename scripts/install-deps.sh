@@ -8,7 +8,8 @@ packages=(
   liblhasa-dev libssl-dev libturbojpeg0-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang curl openssl
+  # clang's sanitizer and libFuzzer runtimes are only recommended by clang.
+  clang libclang-rt-14-dev curl openssl
 )
 missing=()
 for p in "${packages[@]}"; do
