@@ -51,8 +51,12 @@ void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
 }
 
 void OpenOddsFrame(CMainFrame& mainFrame, OpenerBlocks& blocks) {
-  const ruv::OddsMode mode =
-      blocks.types[0] == DATA_KOD ? ruv::OddsMode::kFinal : ruv::OddsMode::kForecast;
+  OpenOddsFrameOfMode(
+      mainFrame, blocks,
+      blocks.types[0] == DATA_KOD ? ruv::OddsMode::kFinal : ruv::OddsMode::kForecast);
+}
+
+void OpenOddsFrameOfMode(CMainFrame& mainFrame, OpenerBlocks& blocks, ruv::OddsMode mode) {
   OpenDataFrame<COddsFrame>(mainFrame,
                             {.mode = mode,
                              .main = std::move(blocks.blocks[0]),

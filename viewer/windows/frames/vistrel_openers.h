@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "viewer/engine/pages/odds/odds_page.h"
 #include "viewer/windows/shell/viewer_profile.h"
 
 namespace viewer {
@@ -15,6 +16,8 @@ std::span<const OpenerRow> VistrelOpeners();
 void OpenDenmaFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 void OpenRaceFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 void OpenOddsFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
+// The odds window of `mode` with the blocks of its roles (main, second, third).
+void OpenOddsFrameOfMode(CMainFrame& mainFrame, OpenerBlocks& blocks, ruv::OddsMode mode);
 void OpenTokFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 void OpenDciFrame(CMainFrame& mainFrame, OpenerBlocks& blocks);
 

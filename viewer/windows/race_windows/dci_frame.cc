@@ -2,6 +2,7 @@
 #include "viewer/windows/race_windows/dci_frame.h"
 
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
+#include "viewer/windows/race_windows/race_window_formats.h"
 
 namespace viewer {
 
@@ -16,6 +17,9 @@ const DciWindowFormat kVistrelDciFormat{
 
 CDciSelView::CDciSelView(const DciWindowFormat& format)
     : CRaceListView(format.layout, kDciRaceListFields) {}
+
+CDciFrame::CDciFrame(CMainFrame& mainFrame)
+    : CDciFrame(mainFrame, *RaceWindowFormatsOf(mainFrame).dci) {}
 
 CDciFrame::CDciFrame(CMainFrame& mainFrame, const DciWindowFormat& format)
     : CRaceListFrame(mainFrame, kKind), format_(format) {}

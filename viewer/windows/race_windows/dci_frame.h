@@ -40,7 +40,9 @@ class CDciFrame : public CRaceListFrame {
   static constexpr FrameKind kKind = FRAME_KIND_DCI;
   using Blocks = DciBlocks;
 
-  explicit CDciFrame(CMainFrame& mainFrame, const DciWindowFormat& format = kVistrelDciFormat);
+  // With the format of the main frame's program.
+  explicit CDciFrame(CMainFrame& mainFrame);
+  CDciFrame(CMainFrame& mainFrame, const DciWindowFormat& format);
   ~CDciFrame() override;
 
   // New data for the open window: the old block is freed, the title follows

@@ -2,6 +2,7 @@
 #include "viewer/windows/race_windows/odds_frame.h"
 
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/race_windows/race_window_formats.h"
 
 namespace viewer {
 
@@ -14,6 +15,7 @@ const OddsWindowFormat kVistrelOddsFormat{
                .horseButton = std::nullopt,
                .placeWidth = 40,
                .columns = kColumnRunners + 1},
+    .buildPage = ruv::BuildOddsPage,
 };
 
 COddsSelView::COddsSelView(const OddsWindowFormat& format)
@@ -22,6 +24,9 @@ COddsSelView::COddsSelView(const OddsWindowFormat& format)
 FrameKind COddsFrame::KindOfMode(ruv::OddsMode mode) {
   return mode == ruv::OddsMode::kFinal ? FRAME_KIND_ODDS_FINAL : FRAME_KIND_ODDS_FORECAST;
 }
+
+COddsFrame::COddsFrame(CMainFrame& mainFrame)
+    : COddsFrame(mainFrame, *RaceWindowFormatsOf(mainFrame).odds) {}
 
 COddsFrame::COddsFrame(CMainFrame& mainFrame, const OddsWindowFormat& format)
     : CRaceListFrame(mainFrame, kKind), format_(format) {}
@@ -58,8 +63,8 @@ std::optional<ruv::PageDocPtr> COddsFrame::BuildRacePage(size_t index, bool) {
     const size_t found = ruv::FindRaceRecord(records, race);
     return found == ruv::kNoRecord ? std::string_view() : records[found];
   };
-  return ruv::BuildOddsPage(m_blocks.mode, race, companion(m_blocks.second, format_.secondSize),
-                            companion(m_blocks.third, format_.thirdSize));
+  return format_.buildPage(m_blocks.mode, race, companion(m_blocks.second, format_.secondSize),
+                           companion(m_blocks.third, format_.thirdSize));
 }
 
 }  // namespace viewer

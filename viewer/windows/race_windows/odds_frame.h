@@ -22,6 +22,10 @@ struct OddsWindowFormat {
   size_t thirdSize;
   RaceListFields listFields;
   RaceListLayout layout;
+  // The page of the main record with the race's second and third records
+  // (empty when missing or when the format has none).
+  ruv::PageDocPtr (*buildPage)(ruv::OddsMode mode, std::string_view main, std::string_view second,
+                               std::string_view third);
 };
 
 // Vistrel's: ruv_ods/ruv_kod 1504 bytes, ruv_ods2/ruv_kod2 9043, ruv_kod3
@@ -52,7 +56,9 @@ class COddsFrame : public CRaceListFrame {
 
   static FrameKind KindOfMode(ruv::OddsMode mode);
 
-  explicit COddsFrame(CMainFrame& mainFrame, const OddsWindowFormat& format = kVistrelOddsFormat);
+  // With the format of the main frame's program.
+  explicit COddsFrame(CMainFrame& mainFrame);
+  COddsFrame(CMainFrame& mainFrame, const OddsWindowFormat& format);
   ~COddsFrame() override;
 
   // Takes its kind and title from the mode of its blocks, then is made as

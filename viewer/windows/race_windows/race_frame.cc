@@ -3,33 +3,37 @@
 
 #include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/race_windows/race_window_formats.h"
 
 namespace viewer {
-namespace {
 
-constexpr size_t kRaceSize = 3200;
-constexpr size_t kRunnerSize = 600;
-constexpr size_t kNoteSize = 1050;
-
-constexpr RaceListLayout kRaceListLayout{
-    .list = QRect(0, 16, 63, 24),
-    .horseButton = QRect(0, 0, 57, 14),
-    .placeWidth = 40,
-    .columns = kRaceListColumns,
+const RaceResultWindowFormat kVistrelResultFormat{
+    .raceSize = 3200,
+    .runnerSize = 600,
+    .noteSize = 1050,
+    .listFields = kResultRaceListFields,
+    .layout = {.list = QRect(0, 16, 63, 24),
+               .horseButton = QRect(0, 0, 57, 14),
+               .placeWidth = 40,
+               .columns = kRaceListColumns},
+    .buildPage = ruv::BuildRaceResultPage,
 };
 
-}  // namespace
+CRaceSelView::CRaceSelView(const RaceResultWindowFormat& format)
+    : CRaceListView(format.layout, format.listFields) {}
 
-CRaceSelView::CRaceSelView() : CRaceListView(kRaceListLayout, kResultRaceListFields) {}
+CRaceFrame::CRaceFrame(CMainFrame& mainFrame)
+    : CRaceFrame(mainFrame, *RaceWindowFormatsOf(mainFrame).result) {}
 
-CRaceFrame::CRaceFrame(CMainFrame& mainFrame) : CRaceListFrame(mainFrame, kKind) {}
+CRaceFrame::CRaceFrame(CMainFrame& mainFrame, const RaceResultWindowFormat& format)
+    : CRaceListFrame(mainFrame, kKind), format_(format) {}
 
 CRaceFrame::~CRaceFrame() = default;
 
-CSelectView* CRaceFrame::CreateSelectView() { return new CRaceSelView; }
+CSelectView* CRaceFrame::CreateSelectView() { return new CRaceSelView(format_); }
 
 ruv::RecordSpan CRaceFrame::Races() const {
-  return ruv::RecordSpan::OfBlock(m_blocks.races.get(), kRaceSize);
+  return ruv::RecordSpan::OfBlock(m_blocks.races.get(), format_.raceSize);
 }
 
 int CRaceFrame::Update(RaceResultBlocks blocks) {
@@ -40,13 +44,16 @@ int CRaceFrame::Update(RaceResultBlocks blocks) {
 
 std::optional<ruv::PageDocPtr> CRaceFrame::BuildRacePage(size_t index, bool needCompanions) {
   const std::string_view race = Races()[index];
-  const auto runners = ruv::MutableRecordSpan::OfBlock(m_blocks.runners.get(), kRunnerSize);
+  const auto runners = ruv::MutableRecordSpan::OfBlock(m_blocks.runners.get(), format_.runnerSize);
   const size_t first = ruv::FindRaceRecord(runners, race);
   if (first == ruv::kNoRecord && needCompanions) return std::nullopt;
-  const ruv::RecordSpan notes = ruv::RecordSpan::OfBlock(m_blocks.notes.get(), kNoteSize);
-  const size_t note = ruv::FindRaceRecord(notes, race);
-  return ruv::BuildRaceResultPage(race, runners.subspan(first),
-                                  note == ruv::kNoRecord ? std::string_view() : notes[note]);
+  std::string_view note;
+  if (format_.noteSize > 0) {
+    const ruv::RecordSpan notes = ruv::RecordSpan::OfBlock(m_blocks.notes.get(), format_.noteSize);
+    const size_t found = ruv::FindRaceRecord(notes, race);
+    if (found != ruv::kNoRecord) note = notes[found];
+  }
+  return format_.buildPage(race, runners.subspan(first), note);
 }
 
 }  // namespace viewer

@@ -3,6 +3,7 @@
 
 #include "viewer/engine/pages/special_registration/tok_page.h"
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/race_windows/race_window_formats.h"
 
 namespace viewer {
 
@@ -14,10 +15,14 @@ const TokWindowFormat kVistrelTokFormat{
                .horseButton = std::nullopt,
                .placeWidth = 40,
                .columns = kRaceListColumns},
+    .buildPage = ruv::BuildTokPage,
 };
 
 CTokSelView::CTokSelView(const TokWindowFormat& format)
     : CRaceListView(format.layout, format.listFields) {}
+
+CTokFrame::CTokFrame(CMainFrame& mainFrame)
+    : CTokFrame(mainFrame, *RaceWindowFormatsOf(mainFrame).tok) {}
 
 CTokFrame::CTokFrame(CMainFrame& mainFrame, const TokWindowFormat& format)
     : CRaceListFrame(mainFrame, kKind), format_(format) {}
@@ -41,7 +46,7 @@ std::optional<ruv::PageDocPtr> CTokFrame::BuildRacePage(size_t index, bool needC
   const ruv::RecordSpan horses = ruv::RecordSpan::OfBlock(m_blocks.horses.get(), format_.horseSize);
   const size_t first = ruv::FindRaceRecord(horses, race);
   if (first == ruv::kNoRecord && needCompanions) return std::nullopt;
-  return ruv::BuildTokPage(race, horses.subspan(first));
+  return format_.buildPage(race, horses.subspan(first));
 }
 
 }  // namespace viewer

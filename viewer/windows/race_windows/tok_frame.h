@@ -6,7 +6,10 @@
 
 #include <cstddef>
 
+#include <string_view>
+
 #include "viewer/engine/archive/counted_block.h"
+#include "viewer/engine/page/page_doc.h"
 #include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/views/race_list_view.h"
 
@@ -19,6 +22,7 @@ struct TokWindowFormat {
   size_t horseSize;
   RaceListFields listFields;
   RaceListLayout layout;
+  ruv::PageDocPtr (*buildPage)(std::string_view race, const ruv::RecordSpan& horses);
 };
 
 // Vistrel's: ruv_tok1 2002 bytes, ruv_tok2 743; dialog 172.
@@ -43,7 +47,9 @@ class CTokFrame : public CRaceListFrame {
   static constexpr FrameKind kKind = FRAME_KIND_TOK;
   using Blocks = TokBlocks;
 
-  explicit CTokFrame(CMainFrame& mainFrame, const TokWindowFormat& format = kVistrelTokFormat);
+  // With the format of the main frame's program.
+  explicit CTokFrame(CMainFrame& mainFrame);
+  CTokFrame(CMainFrame& mainFrame, const TokWindowFormat& format);
   ~CTokFrame() override;
 
   // New data for the open window: the old blocks are freed, the title follows

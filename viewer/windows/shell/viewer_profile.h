@@ -20,6 +20,7 @@ namespace viewer {
 
 class CMainFrame;
 struct NameWindowTraits;
+struct RaceWindowFormats;
 
 // A set of member types (DataType codes 1 to 31): the members that may fill
 // one block role of an opener.
@@ -90,6 +91,9 @@ struct ViewerProfile {
   // The last page item kind the program draws: a configuration without a
   // kind skips its items.
   ruv::PageItemKind lastDrawnKind = ruv::PageItemKind::kPedigree5;
+  // The race-keyed windows' record sizes, templates and pages; null for
+  // Vistrel's.
+  const RaceWindowFormats* raceWindows = nullptr;
 };
 
 // Vistrel, the viewer of RN3 archives.

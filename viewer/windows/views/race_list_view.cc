@@ -16,9 +16,6 @@
 namespace viewer {
 namespace {
 
-// Every race-list template is 100 x 60 dialog units.
-constexpr QSize kTemplateSize(100, 60);
-
 struct ColumnFormat {
   const char* heading;  // UTF-8
   Qt::Alignment alignment;
@@ -38,10 +35,12 @@ QString Decoded(const std::string& cp932Text) {
 }  // namespace
 
 CRaceListView::CRaceListView(const RaceListLayout& layout, const RaceListFields& fields)
-    : CSelectView(kTemplateSize),
+    : CSelectView(layout.templateSize),
       fields_(fields),
       columns_(std::clamp(layout.columns, 1, kRaceListColumns)),
-      rows_(layout.rows) {
+      rows_(layout.rows),
+      fit_(layout.fit),
+      margin_(layout.margin) {
   setMinimumSize(0, 0);
   QTreeWidget* list = List();
   list->setGeometry(DialogUnitsToPixels(layout.list, font()));
@@ -103,6 +102,23 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
 int CRaceListView::RecordOfRow(int row) const {
   const QTreeWidgetItem* item = List()->topLevelItem(row);
   return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void CRaceListView::OnSize(int cx, int cy) {
+  QTreeWidget* list = List();
+  switch (fit_) {
+    case RaceListFit::kFill:
+      CSelectView::OnSize(cx, cy);
+      return;
+    case RaceListFit::kKeepOrigin:
+      list->setGeometry(list->x(), list->y(), std::max(0, cx - list->x() - margin_),
+                        std::max(0, cy - list->y() - margin_));
+      return;
+    case RaceListFit::kInset:
+      list->setGeometry(margin_, margin_, std::max(0, cx - 2 * margin_),
+                        std::max(0, cy - 2 * margin_));
+      return;
+  }
 }
 
 void CRaceListView::OnItemChanged(int row) {

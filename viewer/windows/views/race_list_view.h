@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 #include "viewer/engine/records/record_span.h"
@@ -26,12 +27,22 @@ enum class RaceListRows {
   kOnePerKeyRun,  // every run of consecutive records sharing their RaceKey
 };
 
+// How the list follows the view's size.
+enum class RaceListFit {
+  kFill,        // left 0, its top kept, to the view's right and bottom edges
+  kKeepOrigin,  // its left and top kept, `margin` from the right and bottom
+  kInset,       // `margin` from every edge
+};
+
 struct RaceListLayout {
   QRect list;                        // dialog units
   std::optional<QRect> horseButton;  // dialog units; none for windows without horses
   int placeWidth;                    // pixels of the "場所" column
   int columns;                       // the list shows the first `columns` columns
   RaceListRows rows = RaceListRows::kOnePerRecord;
+  QSize templateSize{100, 60};  // dialog units
+  RaceListFit fit = RaceListFit::kFill;
+  int margin = 0;  // pixels
 };
 
 class CRaceListView : public CSelectView {
@@ -59,6 +70,8 @@ class CRaceListView : public CSelectView {
 
  protected:
   void OnItemChanged(int row) override;
+  // Places the list as the layout's fit says.
+  void OnSize(int cx, int cy) override;
 
  private:
   void OnHorseButton();
@@ -66,6 +79,8 @@ class CRaceListView : public CSelectView {
   const RaceListFields& fields_;
   int columns_;
   RaceListRows rows_;
+  RaceListFit fit_;
+  int margin_;
   QPushButton* horseButton_ = nullptr;
 };
 
