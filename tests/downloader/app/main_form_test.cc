@@ -45,6 +45,10 @@ struct PromptCase {
   const char* course;
   bool prompts;
 };
+
+void PrintTo(const PromptCase& c, std::ostream* out) {
+  *out << "gJuryo=" << c.juryo << " gCourse=" << c.course;
+}
 class FirstRunPrompt : public testing::TestWithParam<PromptCase> {};
 INSTANTIATE_TEST_SUITE_P(Plans, FirstRunPrompt,
                          testing::Values(PromptCase{"-1", "1", true}, PromptCase{"0", "-1", true},

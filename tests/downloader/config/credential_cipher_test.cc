@@ -50,6 +50,10 @@ struct Base64Case {
   const char* plain;
   const char* coded;
 };
+
+void PrintTo(const Base64Case& c, std::ostream* out) {
+  *out << "\"" << c.plain << "\" as \"" << c.coded << "\"";
+}
 class Base64Vectors : public testing::TestWithParam<Base64Case> {};
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Vectors,
                          testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="},
@@ -97,6 +101,10 @@ struct RoundTrip {
   std::string plain;
   int selector;
 };
+
+void PrintTo(const RoundTrip& c, std::ostream* out) {
+  *out << "\"" << c.plain << "\" with selector " << c.selector;
+}
 class RoundTrips : public testing::TestWithParam<RoundTrip> {};
 INSTANTIATE_TEST_SUITE_P(Texts, RoundTrips,
                          testing::Values(RoundTrip{"password", 1}, RoundTrip{"password", 2},

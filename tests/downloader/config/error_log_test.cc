@@ -29,6 +29,10 @@ struct Redaction {
   const char* raw;
   const char* logged;
 };
+
+void PrintTo(const Redaction& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.raw));
+}
 class Redactions : public testing::TestWithParam<Redaction> {};
 INSTANTIATE_TEST_SUITE_P(
     Headers, Redactions,

@@ -22,6 +22,8 @@ struct HavalVector {
   const char* digest;
 };
 
+void PrintTo(const HavalVector& c, std::ostream* out) { *out << "\"" << c.message << "\""; }
+
 class HavalVectors : public testing::TestWithParam<HavalVector> {};
 
 // The published HAVAL-256/5 test vectors; the last one (320 bytes) runs three

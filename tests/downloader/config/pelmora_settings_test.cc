@@ -137,6 +137,10 @@ struct BadValue {
   const char* stored;
   int expected;  // read back as an integer (Booleans as 0/1)
 };
+
+void PrintTo(const BadValue& c, std::ostream* out) {
+  *out << c.section << "/" << c.key << "=\"" << c.stored << "\"";
+}
 class BadValues : public testing::TestWithParam<BadValue> {};
 INSTANTIATE_TEST_SUITE_P(
     ParseRules, BadValues,

@@ -39,6 +39,10 @@ struct ProfileCase {
   int course;
   int expected_column;
 };
+
+void PrintTo(const ProfileCase& c, std::ostream* out) {
+  *out << "plan " << c.juryo << " course " << c.course;
+}
 class SelectProfileCases : public testing::TestWithParam<ProfileCase> {};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,10 @@ struct DivideCase {
   std::vector<std::string> parts;
 };
 
+void PrintTo(const DivideCase& c, std::ostream* out) {
+  *out << "\"" << c.text << "\" split at '" << c.delimiter << "'";
+}
+
 class DivideCases : public testing::TestWithParam<DivideCase> {};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,7 +89,19 @@ class ConnectTest : public ::testing::Test {
     EXPECT_EQ(form.btnConnect->text(), QStringLiteral("接続"));
   }
 
+  // The requests that went out and how the last answer ended: with a failed
+  // expectation this tells at which step the sign-in stopped.
+  std::string Trail(TfrmRuvNavi& form) const {
+    std::string trail = "requests:";
+    for (const standin::RecordedRequest& request : standin_->Requests())
+      trail += " " + request.method.toStdString() + " " + request.target.toStdString() + ";";
+    const http::HttpResponse& last = form.httpCredit->LastResponse();
+    return trail + " last answer: " + std::to_string(last.status) + " " +
+           last.errorText.toStdString();
+  }
+
   void ExpectSignedIn(TfrmRuvNavi& form, const QString& status2) {
+    SCOPED_TRACE(Trail(form));
     EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
     EXPECT_EQ(form.GetCommandState(), CommandState::kSignedIn);
     EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);

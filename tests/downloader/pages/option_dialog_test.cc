@@ -88,6 +88,8 @@ struct CardCase {
   const char* stored;
   std::array<const char*, 4> fields;
 };
+
+void PrintTo(const CardCase& c, std::ostream* out) { *out << "\"" << c.stored << "\""; }
 class CardValues : public testing::TestWithParam<CardCase> {};
 INSTANTIATE_TEST_SUITE_P(Split, CardValues,
                          testing::Values(CardCase{"1;22;333;4444", {"1", "22", "333", "4444"}},
