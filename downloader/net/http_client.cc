@@ -219,16 +219,25 @@ class HttpClient::Transfer : public QObject {
 
   // Often called from inside one of the reply's own signals, where aborting
   // it upsets Qt ("Internal problem"): the abort waits for the event loop.
+  // A status of 400 or more is an error Qt reports on its own, perhaps still
+  // on its way; an abort as well would make two. Such a reply is left to end,
+  // its body thrown away.
   void Drop(QNetworkReply* reply) {
     disconnect(reply, nullptr, this, nullptr);
     disconnect(reply, nullptr, &timer_, nullptr);
-    QMetaObject::invokeMethod(
-        reply,
-        [reply] {
-          reply->abort();
-          reply->deleteLater();
-        },
-        Qt::QueuedConnection);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400 && reply->isRunning()) {
+      connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->readAll(); });
+      connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    } else {
+      QMetaObject::invokeMethod(
+          reply,
+          [reply] {
+            if (reply->isRunning()) reply->abort();
+            reply->deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
     if (reply == reply_) reply_ = nullptr;
   }
 
