@@ -1,29 +1,39 @@
-// Loading a large -lh5- data archive (twenty RN3 members, about 40 MB in
-// all) with LoadDataArchive, against the floor: liblhasa's own decode of the
-// same archive to nothing (lha_reader_check on every member). The load may
-// cost at most 1.15 times the floor; the ratios are printed after the results.
-// Run from a Release build.
+// Loading data archives with LoadDataArchive, against the floor: liblhasa's
+// own pass over the same archive, decoding every member to nothing and
+// checking its CRC (lha_reader_check, what `lha t` does). Two archives:
 //
-// The load must also bring 40 MB of new blocks into memory, which the floor
+//   lh5     twenty RN3 members of about 2 MB each, compressed (-lh5-):
+//           the load may cost at most 1.15 times the floor
+//   stored  the generator's year-long sample archive, all stored (-lh0-):
+//           at most 1.2 times the floor
+//
+// The load must also bring every member into new memory, which the floor
 // never does; where page faults are dear (virtual machines) that alone can
-// rival the whole decode. A third run decodes through the same reader into
-// one reused buffer, which separates the reader's own cost from that.
+// rival the decode, so each load's page faults are counted (faults/load).
+// A third run decodes the lh5 archive through the same reader into one reused
+// buffer, which separates the reader's own cost from that.
 //
-// The archive is too large to commit; make it once with jlha-utils:
+// The lh5 archive is too large to commit; make it once with jlha-utils:
 //   bash tools/fixtures/make_bench_archive.sh <build>/bench/rn3_bench.lzh
 // The benchmark looks for it beside its own program, or at $RUV_BENCH_ARCHIVE.
+// The stored archive is written beside the program on the first run (or
+// named by $RUV_BENCH_LARGE_ARCHIVE). Run from a Release build; the ratios
+// are printed after the results.
 #include <benchmark/benchmark.h>
 #include <lhasa.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/lha_archive_reader.h"
 
@@ -31,15 +41,28 @@ namespace {
 
 using namespace ruv;
 
-std::string g_archive;
+std::string g_archive;         // the lh5 archive
+std::string g_stored_archive;  // the year-long stored archive
 
-void BM_LoadDataArchive(benchmark::State& state) {
+int64_t MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+void BM_LoadDataArchive(benchmark::State& state, const std::string* archive) {
   std::array<ArchiveEntry, MAX_ARCHIVE_ENTRIES> entries;
+  // Every member of the year, however large.
+  ArchiveLoadOptions options;
+  options.max_member_size = uint32_t(kMaxBlockDataSize);
   int64_t bytes = 0;
+  int64_t faults = 0;
   for (auto _ : state) {
-    const int n = LoadDataArchive(Rn3Profile(), g_archive, entries);
-    if (n != MAX_ARCHIVE_ENTRIES) {
-      state.SkipWithError("the archive did not load all twenty members");
+    const int64_t faults_before = MinorFaults();
+    const int n = LoadDataArchive(Rn3Profile(), *archive, entries, options);
+    faults += MinorFaults() - faults_before;
+    if (n <= 0) {
+      state.SkipWithError("the archive did not load");
       break;
     }
     state.PauseTiming();  // freeing the blocks is the data windows' work, not the load's
@@ -51,10 +74,12 @@ void BM_LoadDataArchive(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetBytesProcessed(bytes * int64_t(state.iterations()));
+  state.counters["faults/load"] =
+      benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
 }
 
-void BM_LhasaDecodeToNothing(benchmark::State& state) {
-  std::vector<char> path(g_archive.begin(), g_archive.end());
+void BM_LhasaDecodeToNothing(benchmark::State& state, const std::string* archive) {
+  std::vector<char> path(archive->begin(), archive->end());
   path.push_back('\0');
   int64_t bytes = 0;
   for (auto _ : state) {
@@ -98,13 +123,32 @@ void BM_ReaderIntoReusedBuffer(benchmark::State& state) {
   state.SetBytesProcessed(bytes * int64_t(state.iterations()));
 }
 
-BENCHMARK(BM_LoadDataArchive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_LoadDataArchive, lh5, &g_archive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ReaderIntoReusedBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LhasaDecodeToNothing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_LhasaDecodeToNothing, lh5, &g_archive)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_LoadDataArchive, stored, &g_stored_archive)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_LhasaDecodeToNothing, stored, &g_stored_archive)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 std::string FindArchive(const char* program) {
   if (const char* env = std::getenv("RUV_BENCH_ARCHIVE")) return env;
   return (std::filesystem::absolute(program).parent_path() / "rn3_bench.lzh").string();
+}
+
+std::string FindOrMakeStoredArchive(const char* program) {
+  if (const char* env = std::getenv("RUV_BENCH_LARGE_ARCHIVE")) return env;
+  const auto path = std::filesystem::absolute(program).parent_path() / "large.lzh";
+  if (!std::filesystem::exists(path)) {
+    std::printf("writing the year-long sample archive to %s\n", path.c_str());
+    std::ofstream(path, std::ios::binary)
+        << samples::BuildSampleArchive(samples::Preset::kLarge, samples::kDefaultSeed);
+  }
+  return path.string();
 }
 
 }  // namespace
@@ -119,14 +163,19 @@ int main(int argc, char** argv) {
                  g_archive.c_str(), g_archive.c_str());
     return 1;
   }
-  std::printf("archive: %s (%ju bytes)\n", g_archive.c_str(),
-              std::uintmax_t(std::filesystem::file_size(g_archive)));
+  g_stored_archive = FindOrMakeStoredArchive(argv[0]);
+  for (const std::string* archive : {&g_archive, &g_stored_archive})
+    std::printf("archive: %s (%ju bytes)\n", archive->c_str(),
+                std::uintmax_t(std::filesystem::file_size(*archive)));
   bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  std::printf("ratios to liblhasa's decode to nothing (target for the load: <= 1.15)\n");
-  reporter.PrintRatio("LoadDataArchive", "BM_LoadDataArchive", "BM_LhasaDecodeToNothing");
-  reporter.PrintRatio("reader into a reused buffer", "BM_ReaderIntoReusedBuffer",
-                      "BM_LhasaDecodeToNothing");
+  std::printf("ratios to liblhasa's decode to nothing (targets: lh5 <= 1.15, stored <= 1.2)\n");
+  reporter.PrintRatio("LoadDataArchive, lh5", "BM_LoadDataArchive/lh5",
+                      "BM_LhasaDecodeToNothing/lh5");
+  reporter.PrintRatio("reader into a reused buffer, lh5", "BM_ReaderIntoReusedBuffer",
+                      "BM_LhasaDecodeToNothing/lh5");
+  reporter.PrintRatio("LoadDataArchive, stored", "BM_LoadDataArchive/stored",
+                      "BM_LhasaDecodeToNothing/stored");
   return 0;
 }

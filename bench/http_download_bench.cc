@@ -1,20 +1,34 @@
 // Download throughput and memory of the downloader's HTTP client against curl:
 // both fetch the same generated file from the same stand-in server (on a
-// thread of this process) into a file, in the same run. The client should
-// reach at least 0.9 x curl's rate, and its peak memory must not grow with the
-// file's size (compare the 20 MB and 200 MB rows).
+// thread of this process) into a file, in the same iteration.
+//
+// Like is compared with like. The client commits through QSaveFile, which
+// syncs the file before renaming it (a finished download must survive a power
+// cut); curl does not sync, so on disk curl's time includes a sync of its file
+// afterwards. On a memory file system (/dev/shm) a sync costs nothing and the
+// two are compared as they are. Targets: >= 1.0 x curl-plus-sync on disk,
+// >= 0.9 x curl in memory, and the client's peak memory flat from 20 MB to
+// 1 GB.
+//
+// Single iterations swing with the machine's load, so every iteration's pair
+// is kept and the median and minimum of each figure are reported.
 //
 //   build-release/bench/http_download_bench
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkCookieJar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
@@ -37,17 +51,48 @@ double MegabytesPerSecond(qint64 bytes, qint64 nanoseconds) {
   return nanoseconds > 0 ? (double(bytes) / (1 << 20)) / (double(nanoseconds) / 1e9) : 0;
 }
 
+// Flushes a finished file to its disk, as QSaveFile does before its rename.
+bool SyncFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double Min(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+double Max(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+enum Place : int64_t { kOnDisk = 0, kInMemory = 1 };
+
+// state.range(0): file size in MB; state.range(1): a Place.
 void BM_DownloadAgainstCurl(benchmark::State& state) {
   const qint64 size = state.range(0) << 20;
+  const bool inMemory = state.range(1) == kInMemory;
+  state.SetLabel(inMemory ? "memory (/dev/shm), curl as is" : "disk, curl + sync");
   standin::StandIn standin;
   if (!standin.ok()) return state.SkipWithError(standin.error().toStdString().c_str());
   const QUrl url = standin->HttpUrl("/big/" + QByteArray::number(size) + ".bin");
-  QTemporaryDir dir;
+  QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/http_bench-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/http_bench-XXXXXX"));
+  if (!dir.isValid()) return state.SkipWithError("cannot make the target folder");
   const QString target = dir.filePath(QStringLiteral("file.bin"));
   QObject jarOwner;
   http::HttpClient client(new QNetworkCookieJar(&jarOwner));
 
-  double clientRate = 0, curlRate = 0, peakMb = 0;
+  std::vector<double> clientRates, curlRates, ratios, peaks;
   for (auto _ : state) {
     ResetPeakRss();
     const double baseMb = PeakRssMb();
@@ -55,28 +100,39 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
     timer.start();
     if (!client.GetToFile(url, target))
       return state.SkipWithError(client.LastResponse().errorText.toStdString().c_str());
-    clientRate = MegabytesPerSecond(size, timer.nsecsElapsed());
-    peakMb = PeakRssMb() - baseMb;
+    const double clientRate = MegabytesPerSecond(size, timer.nsecsElapsed());
+    peaks.push_back(PeakRssMb() - baseMb);
     if (QFile(target).size() != size) return state.SkipWithError("client: wrong size");
+    QFile::remove(target);
 
     timer.restart();
     const int exitCode = QProcess::execute(
         QStringLiteral("curl"),
         {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url.toString()});
-    curlRate = MegabytesPerSecond(size, timer.nsecsElapsed());
     if (exitCode != 0) return state.SkipWithError("curl failed");
+    if (!inMemory && !SyncFile(target)) return state.SkipWithError("cannot sync curl's file");
+    const double curlRate = MegabytesPerSecond(size, timer.nsecsElapsed());
+    if (QFile(target).size() != size) return state.SkipWithError("curl: wrong size");
+    QFile::remove(target);
+
+    clientRates.push_back(clientRate);
+    curlRates.push_back(curlRate);
+    ratios.push_back(curlRate > 0 ? clientRate / curlRate : 0);
   }
-  state.counters["client_MBps"] = clientRate;
-  state.counters["curl_MBps"] = curlRate;
-  state.counters["ratio"] = curlRate > 0 ? clientRate / curlRate : 0;
-  state.counters["client_peak_rss_growth_MB"] = peakMb;
+  state.counters["client_MBps_med"] = Median(clientRates);
+  state.counters["client_MBps_min"] = Min(clientRates);
+  state.counters["curl_MBps_med"] = Median(curlRates);
+  state.counters["curl_MBps_min"] = Min(curlRates);
+  state.counters["ratio_med"] = Median(ratios);
+  state.counters["ratio_min"] = Min(ratios);
+  state.counters["client_peak_rss_growth_MB_max"] = Max(peaks);
 }
 
 BENCHMARK(BM_DownloadAgainstCurl)
-    ->Arg(20)
-    ->Arg(200)
+    ->ArgNames({"MB", "in_memory"})
+    ->ArgsProduct({{20, 200, 1024}, {kOnDisk, kInMemory}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseRealTime();
 
 }  // namespace

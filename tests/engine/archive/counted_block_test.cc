@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -133,6 +134,63 @@ TEST_F(CountedBlockTest, ShrinkKeepsPrefixAndLowersBytesInUse) {
     EXPECT_EQ(value, i);
   }
   EXPECT_EQ(BlockBytesInUse(), base_ + 12 + 20);
+  FreeBlock(shrunk);
+}
+
+// Blocks of a megabyte or more come from memory of their own; they must keep
+// the same header, zero fill and byte count as heap blocks.
+TEST_F(CountedBlockTest, LargeBlockIsZeroFilledAndCountedExactly) {
+  const int count = 3 << 20;
+  void* h = AllocBlock(1, count);
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(HeaderWord(h, 0), 1);
+  EXPECT_EQ(HeaderWord(h, 1), count);
+  EXPECT_EQ(HeaderWord(h, 2), COUNTED_BLOCK_MAGIC);
+  EXPECT_TRUE(AllZero(h, size_t(count)));
+  EXPECT_EQ(BlockBytesInUse(), base_ + 12 + size_t(count));
+#if defined(__linux__)
+  // The header starts a huge page, so the data can be backed by huge pages.
+  EXPECT_EQ((reinterpret_cast<uintptr_t>(h) - kBlockHeaderSize) % (2u << 20), 0u);
+#endif
+  static_cast<char*>(h)[count - 1] = 'z';  // the last byte is writable
+  void* copy = CloneBlock(h);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(static_cast<char*>(copy)[count - 1], 'z');
+  EXPECT_EQ(BlockBytesInUse(), base_ + 2 * (12 + size_t(count)));
+  FreeBlock(h);
+  FreeBlock(copy);
+}
+
+// Resizing across the megabyte moves the block between heap and its own
+// memory: the kept bytes, the zero fill of a grown part and the count of
+// bytes in use must come through every move.
+TEST_F(CountedBlockTest, ResizeAcrossTheLargeSizeKeepsDataAndCounts) {
+  const int small = 1000;
+  const int large = (2 << 20) + 5;
+  void* h = AllocBlock(1, small);
+  for (int i = 0; i < small; ++i) static_cast<char*>(h)[i] = char(i % 97 + 1);
+  const size_t peak_before = BlockBytesPeak();
+
+  void* grown = ReallocBlock(h, 1, large);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(GetBlockCount(grown), uint32_t(large));
+  for (int i = 0; i < small; ++i) ASSERT_EQ(static_cast<char*>(grown)[i], char(i % 97 + 1)) << i;
+  EXPECT_TRUE(AllZero(static_cast<char*>(grown) + small, size_t(large - small)));
+  EXPECT_EQ(BlockBytesInUse(), base_ + 12 + size_t(large));
+  EXPECT_GE(BlockBytesPeak(), std::max(peak_before, base_ + 12 + size_t(large)));
+
+  static_cast<char*>(grown)[large - 1] = 'q';
+  void* larger = ReallocBlock(grown, 4, large / 2);  // large to larger
+  ASSERT_NE(larger, nullptr);
+  EXPECT_EQ(GetBlockElemSize(larger), 4u);
+  EXPECT_EQ(static_cast<char*>(larger)[large - 1], 'q');
+  EXPECT_TRUE(AllZero(static_cast<char*>(larger) + large, size_t(4 * (large / 2) - large)));
+
+  void* shrunk = ReallocBlock(larger, 1, small / 2);
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_EQ(GetBlockCount(shrunk), uint32_t(small / 2));
+  for (int i = 0; i < small / 2; ++i) ASSERT_EQ(static_cast<char*>(shrunk)[i], char(i % 97 + 1));
+  EXPECT_EQ(BlockBytesInUse(), base_ + 12 + size_t(small / 2));
   FreeBlock(shrunk);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/engine/archive_test_util.h"
+#include "tools/lha/lh5_runs.h"
 
 namespace ruv {
 namespace {
@@ -130,6 +131,89 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedMember{"unknown_method", Damaged([](lha::Member& m) { m.method = "-lh9-"; }),
                       MemberStatus::kLengthMismatch}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Members larger than the reader's buffers, stored or compressed, between
+// small ones: each must come back whole whether it is read or only checked,
+// and the member after it must still be found where its header is.
+struct LargeMember {
+  const char* name;
+  size_t size;
+  bool compressed;
+};
+
+std::string Patterned(size_t size, unsigned seed) {
+  std::string data(size, '\0');
+  for (size_t i = 0; i < size; ++i) data[i] = char((i / 5 * 31 + seed) % 251);
+  return data;
+}
+
+lha::Member LargeOf(const LargeMember& c, const std::string& data) {
+  lha::Member m = StoredMember(c.name, data);
+  if (c.compressed) {
+    m.method = "-lh5-";
+    m.packed = lha::PackLh5Runs(data);
+  }
+  return m;
+}
+
+class LhaArchiveReaderLarge : public LhaArchiveReaderTest,
+                              public testing::WithParamInterface<LargeMember> {};
+
+TEST_P(LhaArchiveReaderLarge, ReadsWholeAndFindsTheNextMember) {
+  const LargeMember& c = GetParam();
+  const std::string first = Patterned(c.size, 1);
+  const std::string second = Patterned(c.size + 7, 2);
+  lha::Writer w;
+  w.Add("small.rn3", "before", 0);
+  w.Add(LargeOf(c, first));
+  w.Add(LargeOf(c, second));
+  w.Add("last.rn3", "after", 0);
+  // Once reading the large members into memory, once only checking them.
+  for (bool read_into : {true, false}) {
+    LhaArchiveReader reader;
+    ASSERT_TRUE(reader.Open(PathFromUtf8(dir_.Write("large.lzh", w.Bytes()))));
+    LhaMember m;
+    ASSERT_TRUE(reader.NextMember(&m));
+    EXPECT_EQ(m.name, "small.rn3");
+    for (const std::string* expected : {&first, &second}) {
+      ASSERT_TRUE(reader.NextMember(&m));
+      ASSERT_EQ(m.size, expected->size());
+      if (read_into) {
+        std::string out(m.size, '\0');
+        EXPECT_EQ(reader.ReadInto(out), MemberStatus::kOk);
+        EXPECT_TRUE(out == *expected) << "the decoded bytes differ";
+      } else {
+        EXPECT_EQ(reader.Verify(), MemberStatus::kOk);
+      }
+    }
+    ASSERT_TRUE(reader.NextMember(&m));
+    EXPECT_EQ(m.name, "last.rn3");
+    std::string out(m.size, '\0');
+    EXPECT_EQ(reader.ReadInto(out), MemberStatus::kOk);
+    EXPECT_EQ(out, "after");
+    EXPECT_FALSE(reader.NextMember(&m));
+    EXPECT_FALSE(reader.damaged());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LhaArchiveReaderLarge,
+                         testing::Values(LargeMember{"stored_past_one_buffer", 300000, false},
+                                         LargeMember{"stored_of_many_buffers", 1200000, false},
+                                         LargeMember{"compressed_of_many_chunks", 700000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A compressed member is checked against its header like a stored one.
+TEST_F(LhaArchiveReaderTest, CompressedMemberWithWrongCrcIsReported) {
+  lha::Member m = LargeOf({"m.rn3", 200000, true}, Patterned(200000, 3));
+  m.corrupt_crc = true;
+  lha::Writer w;
+  w.Add(m);
+  OpenBytes(w.Bytes());
+  LhaMember member;
+  ASSERT_TRUE(reader_.NextMember(&member));
+  std::string out(member.size, '\0');
+  EXPECT_EQ(reader_.ReadInto(out), MemberStatus::kCrcMismatch);
+}
 
 struct ArchiveEnd {
   const char* name;

@@ -20,6 +20,9 @@ namespace ruv {
 
 inline constexpr int32_t COUNTED_BLOCK_MAGIC = 256;
 inline constexpr size_t kBlockHeaderSize = 3 * sizeof(int32_t);
+// Blocks of this many bytes or more, header included, are mapped on their
+// own (at a huge-page boundary on Linux) instead of coming from the heap.
+inline constexpr size_t kLargeBlockSize = size_t(1) << 20;
 // Header and data together stay within a signed 32-bit size.
 inline constexpr size_t kMaxBlockDataSize = size_t(INT32_MAX) - kBlockHeaderSize;
 

@@ -18,7 +18,11 @@ namespace {
 
 // Decoding runs in chunks of this size so the CRC reads bytes still in cache.
 constexpr size_t kDecodeChunk = 64 * 1024;
+// Stored members are read in chunks as large as the source's buffer, so each
+// is one read straight from the file.
 constexpr size_t kSourceBuffer = 256 * 1024;
+constexpr size_t kStoredChunk = kSourceBuffer;
+constexpr char kStoredMethod[] = "-lh0-";
 
 // Extended header types that carry the name.
 constexpr uint8_t kExtFileName = 0x01;
@@ -113,11 +117,22 @@ class LhaArchiveReader::Source {
   uint64_t file_size() const { return file_size_; }
 
   // Bytes copied into out; 0 at the end of the file, -1 when reading fails.
+  // What the buffer does not hold is read from the file straight into out
+  // when it is at least a buffer's worth, so a stored member costs no copy.
   int Read(void* out, size_t size) {
     auto* dest = static_cast<char*>(out);
     size_t done = 0;
     while (done < size) {
-      if (begin_ == end_ && !Fill()) break;
+      if (begin_ == end_) {
+        if (size - done >= buffer_.size()) {
+          begin_ = end_ = 0;  // the buffer no longer borders the position
+          const size_t got = ReadFile(dest + done, size - done);
+          if (got == 0) break;
+          done += got;
+          continue;
+        }
+        if (!Fill()) break;
+      }
       const size_t n = std::min(size - done, end_ - begin_);
       std::memcpy(dest + done, buffer_.data() + begin_, n);
       begin_ += n;
@@ -126,6 +141,22 @@ class LhaArchiveReader::Source {
     position_ += done;
     if (done == 0 && failed_) return -1;
     return int(done);
+  }
+
+  // Moves back (or on) to a file offset already reached, keeping what the
+  // buffer holds when the offset lies in it.
+  bool Seek(uint64_t offset) {
+    const uint64_t buffer_start = position_ - begin_;
+    if (offset >= buffer_start && offset <= position_ + (end_ - begin_)) {
+      begin_ = size_t(offset - buffer_start);
+      position_ = offset;
+      return true;
+    }
+    begin_ = end_ = 0;
+    file_.clear();
+    position_ = offset;
+    file_.seekg(std::streamoff(offset));
+    return bool(file_);
   }
 
   // True when the skipped bytes were all in the file.
@@ -159,6 +190,19 @@ class LhaArchiveReader::Source {
   }
 
  private:
+  // Reads from the file into out, bypassing the buffer; 0 at the end of the
+  // file or on failure (failed_ then set).
+  size_t ReadFile(char* out, size_t size) {
+    if (failed_ || file_.eof()) return 0;
+    file_.read(out, std::streamsize(size));
+    const auto got = file_.gcount();
+    if (got <= 0) {
+      failed_ = !file_.eof();
+      return 0;
+    }
+    return size_t(got);
+  }
+
   bool Fill() {
     if (failed_ || file_.eof()) return false;
     file_.read(buffer_.data(), std::streamsize(buffer_.size()));
@@ -231,6 +275,10 @@ bool LhaArchiveReader::NextMember(LhaMember* member) {
     member->size = header->length;
     member_size_ = header->length;
     member_crc_ = header->crc;
+    member_packed_size_ = header->compressed_length;
+    member_data_start_ = source_->position();
+    std::memcpy(member_method_, header->compress_method, sizeof member_method_);
+    member_method_[sizeof member_method_ - 1] = '\0';
     return true;
   }
 }
@@ -247,31 +295,71 @@ MemberStatus LhaArchiveReader::Finish(uint64_t decoded, uint16_t crc) const {
   return crc == member_crc_ ? MemberStatus::kOk : MemberStatus::kCrcMismatch;
 }
 
-MemberStatus LhaArchiveReader::ReadInto(std::span<char> out) {
-  uint64_t decoded = 0;
-  uint16_t crc = 0;
-  while (decoded < out.size()) {
-    const size_t want = size_t(std::min<uint64_t>(kDecodeChunk, out.size() - decoded));
-    char* chunk = out.data() + decoded;
-    const size_t got = lha_reader_read(lhasa_->reader, chunk, want);
-    if (got == 0) break;
-    crc = LhaCrc16(chunk, got, crc);
-    decoded += got;
+// Compressed data of the current member, for a decoder of our own.
+struct LhaArchiveReader::PackedInput {
+  static size_t Read(void* buf, size_t size, void* data) {
+    auto* input = static_cast<PackedInput*>(data);
+    const size_t want = size_t(std::min<uint64_t>(size, input->remaining));
+    if (want == 0) return 0;
+    const int got = input->source->Read(buf, want);
+    if (got <= 0) return 0;
+    input->remaining -= uint64_t(got);
+    return size_t(got);
   }
-  return Finish(decoded, crc);
-}
+
+  Source* source;
+  uint64_t remaining;
+};
+
+MemberStatus LhaArchiveReader::ReadInto(std::span<char> out) { return Decode(out); }
 
 MemberStatus LhaArchiveReader::Verify() {
   std::vector<char>& scratch = lhasa_->scratch;
-  scratch.resize(kDecodeChunk);
+  scratch.resize(std::max(kDecodeChunk, kStoredChunk));
+  return Decode(scratch);
+}
+
+MemberStatus LhaArchiveReader::Decode(std::span<char> out) {
+  // Out holds the whole member, or is scratch that every chunk overwrites.
+  const bool whole = out.size() >= member_size_;
+  const auto next_chunk = [&](uint64_t decoded, size_t chunk_size) {
+    const uint64_t left = member_size_ - decoded;
+    return std::span<char>(whole ? out.data() + decoded : out.data(),
+                           size_t(std::min<uint64_t>(std::min(chunk_size, out.size()), left)));
+  };
   uint64_t decoded = 0;
   uint16_t crc = 0;
-  for (;;) {
-    const size_t got = lha_reader_read(lhasa_->reader, scratch.data(), scratch.size());
-    if (got == 0) break;
-    crc = LhaCrc16(scratch.data(), got, crc);
-    decoded += got;
+  if (std::strcmp(member_method_, kStoredMethod) == 0) {
+    // Stored: read straight from the file into out. liblhasa's decoder would
+    // copy every byte twice more on the way.
+    for (std::span<char> chunk; !(chunk = next_chunk(decoded, kStoredChunk)).empty();) {
+      const size_t want = size_t(std::min<uint64_t>(chunk.size(), member_packed_size_ - decoded));
+      if (want == 0) break;
+      const int got = source_->Read(chunk.data(), want);
+      if (got <= 0) break;
+      crc = LhaCrc16(chunk.data(), size_t(got), crc);
+      decoded += uint64_t(got);
+    }
+  } else if (LHADecoderType* type = lha_decoder_for_name(member_method_)) {
+    // Our own decoder rather than lha_reader_read: it keeps the CRC-16 and
+    // length of what it decoded, so no second pass over the bytes is needed.
+    PackedInput input{source_.get(), member_packed_size_};
+    LHADecoder* decoder = lha_decoder_new(type, &PackedInput::Read, &input, size_t(member_size_));
+    if (decoder != nullptr) {
+      for (std::span<char> chunk; !(chunk = next_chunk(decoded, kDecodeChunk)).empty();) {
+        const size_t got =
+            lha_decoder_read(decoder, reinterpret_cast<uint8_t*>(chunk.data()), chunk.size());
+        if (got == 0) break;
+        decoded += got;
+      }
+      crc = lha_decoder_get_crc(decoder);
+      decoded = lha_decoder_get_length(decoder);
+      lha_decoder_free(decoder);
+    }
   }
+  // liblhasa's reader still counts the member's data as unread and skips all
+  // of it when it moves on, so the file goes back to where the data start.
+  source_->Seek(member_data_start_);
   return Finish(decoded, crc);
 }
 

@@ -1,8 +1,9 @@
 // Reads an LHA archive member by member through liblhasa, decoding each
 // member in memory. liblhasa is fed through input callbacks of our own and is
-// only ever asked to decode (lha_reader_read): it never writes a file, so a
-// stored name can never become a path. It checks nothing itself, so every
-// decode here compares the decoded length and CRC-16 with the member's header.
+// only ever asked to read headers and decode: it never writes a file, so a
+// stored name can never become a path. Every decode here compares the decoded
+// length and CRC-16 with the member's header: liblhasa's decoder reports both
+// for compressed members, stored members are read and checked here.
 #pragma once
 
 #include <cstdint>
@@ -61,14 +62,19 @@ class LhaArchiveReader {
  private:
   class Source;
   struct Lhasa;
+  struct PackedInput;
 
   bool CheckDamageAtEnd();
+  MemberStatus Decode(std::span<char> out);
   MemberStatus Finish(uint64_t decoded, uint16_t crc) const;
 
   std::unique_ptr<Source> source_;
   std::unique_ptr<Lhasa> lhasa_;
   uint64_t member_size_ = 0;
   uint16_t member_crc_ = 0;
+  uint64_t member_packed_size_ = 0;
+  uint64_t member_data_start_ = 0;  // file offset of the current member's data
+  char member_method_[6] = {};
   uint64_t member_data_end_ = 0;  // file offset just past the current member
   bool damaged_ = false;
 };
