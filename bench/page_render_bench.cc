@@ -7,20 +7,39 @@
 // whole-document paint draws everything, but the image keeps only its own
 // pixels, so that figure is a lower bound), and the recording one, which
 // measures the engine's own work.
+//
+// The largest pages: every page kind of the generated race day's largest race
+// (the most runners; the final odds page with its trio and trifecta tables is
+// the biggest document), built (which lays it out) and painted whole into an
+// image of its own size, each reported against the race card's. No page
+// should cost more than ten race cards.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "tools/samples/sample_archive.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/page/page_render.h"
+#include "viewer/engine/pages/comment/comment_page.h"
+#include "viewer/engine/pages/direct_index/direct_index_page.h"
+#include "viewer/engine/pages/horse/horse_page.h"
+#include "viewer/engine/pages/odds/odds_page.h"
+#include "viewer/engine/pages/race_card/race_card_page.h"
+#include "viewer/engine/pages/race_result/race_result_page.h"
+#include "viewer/engine/pages/special_registration/tok_page.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
+#include "viewer/engine/records/record_span.h"
 #include "viewer/engine/testing/recording_canvas.h"
 
 namespace {
@@ -109,15 +128,196 @@ void Places(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_QtPaint)->Apply(Places);
 BENCHMARK(BM_RecordedPaint)->Apply(Places);
 
+// ---------------------------------------------------------------------------
+// The largest race's pages.
+
+constexpr size_t kRaceKeySize = 20;
+constexpr size_t kRunnerHorseId = 25, kHorseIdSize = 7;
+
+bool SameRace(std::string_view a, std::string_view b) {
+  return a.size() >= kRaceKeySize && b.size() >= kRaceKeySize &&
+         a.substr(0, kRaceKeySize) == b.substr(0, kRaceKeySize);
+}
+
+// The members of the race day and the records of its largest race, as the
+// windows hand them to the page builders.
+class LargestRace {
+ public:
+  LargestRace()
+      : members_(samples::BuildSampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed)) {
+    const RecordSpan races = Of("ruv_den1.rn3", 848);
+    const RecordSpan runners = Of("ruv_den2.rn3", 1000);
+    for (size_t i = 0; i < races.size(); ++i) {
+      const size_t count = RaceCount(From(runners, races[i]), races[i]);
+      if (count > runners_) {
+        runners_ = count;
+        race_ = races[i];
+      }
+    }
+    if (const std::string* sei2 = Bytes("ruv_sei2.rn3")) result_runners_ = *sei2;
+  }
+
+  size_t runners() const { return runners_; }
+
+  PageDocPtr RaceCard() const {
+    return BuildRaceCardPage(race_, From(Of("ruv_den2.rn3", 1000), race_));
+  }
+  PageDocPtr Result() {
+    const RecordSpan races = Of("ruv_sei1.rn3", 3200);
+    const std::string_view race = From(races, race_)[0];
+    const MutableRecordSpan all(result_runners_.data(), result_runners_.size(), 600);
+    MutableRecordSpan runners;
+    for (size_t i = 0; i < all.size(); ++i)
+      if (SameRace(all[i], race_)) {
+        runners = all.subspan(i);
+        break;
+      }
+    return BuildRaceResultPage(race, runners, From(Of("ruv_sei3.rn3", 1050), race_)[0]);
+  }
+  PageDocPtr Odds(OddsMode mode) const {
+    const bool forecast = mode == OddsMode::kForecast;
+    return BuildOddsPage(mode, From(Of(forecast ? "ruv_ods.rn3" : "ruv_kod.rn3", 1504), race_)[0],
+                         From(Of(forecast ? "ruv_ods2.rn3" : "ruv_kod2.rn3", 9043), race_)[0],
+                         forecast ? std::string_view() : From(Of("ruv_kod3.rn3", 49123), race_)[0]);
+  }
+  PageDocPtr Comment() const { return BuildCommentPage(From(Of("ruv_com1.rn3", 3010), race_)[0]); }
+  PageDocPtr DirectIndex() const { return BuildIndexPage(From(Of("ruv_tyo.rn3", 256), race_)); }
+  // Special registrations are races of their own: the one with most horses.
+  PageDocPtr Registration() const {
+    const RecordSpan races = Of("ruv_tok1.rn3", 2002);
+    const RecordSpan horses = Of("ruv_tok2.rn3", 743);
+    std::string_view best;
+    size_t most = 0;
+    for (size_t i = 0; i < races.size(); ++i) {
+      const size_t count = RaceCount(From(horses, races[i]), races[i]);
+      if (count > most || best.empty()) {
+        most = count;
+        best = races[i];
+      }
+    }
+    return BuildTokPage(best, From(horses, best));
+  }
+  // The horse page of the race's first runner.
+  PageDocPtr Horse() const {
+    const std::string_view runner = From(Of("ruv_den2.rn3", 1000), race_)[0];
+    const std::string_view id = runner.substr(kRunnerHorseId, kHorseIdSize);
+    const RecordSpan horses = Of("ruv_uma.rn3", 5166);
+    for (size_t i = 0; i < horses.size(); ++i)
+      if (horses[i].substr(0, kHorseIdSize) == id) return BuildHorsePage(horses[i]);
+    return BuildHorsePage(horses[0]);
+  }
+
+ private:
+  const std::string* Bytes(std::string_view name) const {
+    for (const samples::MemberFile& file : members_)
+      if (file.name == name) return &file.bytes;
+    return nullptr;
+  }
+  RecordSpan Of(std::string_view name, size_t record_size) const {
+    const std::string* bytes = Bytes(name);
+    return bytes ? RecordSpan(*bytes, record_size) : RecordSpan();
+  }
+  // The records from the first one of the race on, as a window finds them.
+  static RecordSpan From(const RecordSpan& records, std::string_view race) {
+    for (size_t i = 0; i < records.size(); ++i)
+      if (SameRace(records[i], race)) return records.subspan(i);
+    return {};
+  }
+  static size_t RaceCount(const RecordSpan& from, std::string_view race) {
+    size_t n = 0;
+    while (n < from.size() && SameRace(from[n], race)) ++n;
+    return n;
+  }
+
+  std::vector<samples::MemberFile> members_;
+  std::string result_runners_;  // writable: the result page sorts its runners
+  std::string_view race_;
+  size_t runners_ = 0;
+};
+
+LargestRace& Race() {
+  static LargestRace race;
+  return race;
+}
+
+using PageMaker = std::function<PageDocPtr()>;
+
+const std::vector<std::pair<std::string, PageMaker>>& PageKinds() {
+  static const std::vector<std::pair<std::string, PageMaker>> kinds = {
+      {"race_card", [] { return Race().RaceCard(); }},
+      {"result", [] { return Race().Result(); }},
+      {"forecast_odds", [] { return Race().Odds(OddsMode::kForecast); }},
+      {"final_odds", [] { return Race().Odds(OddsMode::kFinal); }},
+      {"comment", [] { return Race().Comment(); }},
+      {"direct_index", [] { return Race().DirectIndex(); }},
+      {"registration", [] { return Race().Registration(); }},
+      {"horse", [] { return Race().Horse(); }},
+  };
+  return kinds;
+}
+
+// Building a page lays it out: every text is measured as it is added.
+void BM_BuildPage(benchmark::State& state, size_t kind) {
+  const PageMaker& make = PageKinds()[kind].second;
+  for (auto _ : state) {
+    PageDocPtr doc = make();
+    if (!doc) return state.SkipWithError("the page was not built");
+    benchmark::DoNotOptimize(doc.get());
+  }
+}
+
+// The whole document painted into an image of its size.
+void BM_PaintPage(benchmark::State& state, size_t kind) {
+  const PageDocPtr doc = PageKinds()[kind].second();
+  if (!doc) return state.SkipWithError("the page was not built");
+  const int32_t width = PageDocWidth(doc.get()), height = PageDocHeight(doc.get());
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    QtPageCanvas canvas(painter);
+    RenderPageDoc(canvas, {0, 0, width, height}, {0, 0}, true, doc.get());
+  }
+  state.counters["width"] = width;
+  state.counters["height"] = height;
+}
+
+// What the window shows first: the 1200 x 900 viewport at the top.
+void BM_FirstScreen(benchmark::State& state, size_t kind) {
+  const PageDocPtr doc = PageKinds()[kind].second();
+  if (!doc) return state.SkipWithError("the page was not built");
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    QtPageCanvas canvas(painter);
+    RenderPageDoc(canvas, {0, 0, kViewWidth, kViewHeight}, {0, 0}, true, doc.get());
+  }
+}
+
+void RegisterPageKinds() {
+  for (size_t kind = 0; kind < PageKinds().size(); ++kind) {
+    const std::string& name = PageKinds()[kind].first;
+    benchmark::RegisterBenchmark(("BM_BuildPage/" + name).c_str(), BM_BuildPage, kind)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_PaintPage/" + name).c_str(), BM_PaintPage, kind)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_FirstScreen/" + name).c_str(), BM_FirstScreen, kind)
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
 // Prints each viewport paint as a share of the whole paint of its canvas.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      cpu_times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    PrintLargestPages();
     for (const char* bench : {"BM_QtPaint", "BM_RecordedPaint"}) {
       const std::string prefix = std::string(bench) + "/where:";
       const auto whole = times_.find(prefix + std::to_string(kWhole));
@@ -133,7 +333,35 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  // Each page kind of the largest race against its race card: build, first
+  // screen, whole paint, and build with whole paint, in real and CPU time
+  // (on a loaded machine the CPU figures are the steadier).
+  void PrintLargestPages() const {
+    for (const auto* table : {&times_, &cpu_times_}) {
+      const auto time = [table](const char* bench, const std::string& kind) {
+        const auto it = table->find(std::string(bench) + "/" + kind);
+        return it == table->end() ? 0.0 : it->second;
+      };
+      const double card_build = time("BM_BuildPage", "race_card");
+      const double card_screen = time("BM_FirstScreen", "race_card");
+      const double card_paint = time("BM_PaintPage", "race_card");
+      if (card_build <= 0 || card_screen <= 0 || card_paint <= 0) return;
+      std::printf("largest race (%zu runners), %s time against the race card's (target: < 10)\n",
+                  Race().runners(), table == &times_ ? "real" : "CPU");
+      for (const auto& [kind, make] : PageKinds()) {
+        const double build = time("BM_BuildPage", kind);
+        const double screen = time("BM_FirstScreen", kind);
+        const double paint = time("BM_PaintPage", kind);
+        std::printf(
+            "  %-14s build %6.2f  first screen %6.2f  whole paint %6.2f  build+whole %6.2f\n",
+            kind.c_str(), build / card_build, screen / card_screen, paint / card_paint,
+            (build + paint) / (card_build + card_paint));
+      }
+    }
+  }
+
   std::map<std::string, double> times_;
+  std::map<std::string, double> cpu_times_;
 };
 
 }  // namespace
@@ -143,6 +371,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   CreatePageFonts();
   benchmark::Initialize(&argc, argv);
+  RegisterPageKinds();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
