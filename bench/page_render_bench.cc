@@ -279,6 +279,17 @@ void BM_PaintPage(benchmark::State& state, size_t kind) {
   }
   state.counters["width"] = width;
   state.counters["height"] = height;
+  // What the paint is made of: its calls and the pixels its fills cover.
+  RecordingCanvas recorder;
+  RenderPageDoc(recorder, {0, 0, width, height}, {0, 0}, true, doc.get());
+  double filled = 0;
+  for (const CanvasCall& call : recorder.calls())
+    if (call.op == CanvasCall::Op::kFill)
+      filled += double(call.rect.right - call.rect.left) * double(call.rect.bottom - call.rect.top);
+  state.counters["texts"] = double(recorder.Count(CanvasCall::Op::kText));
+  state.counters["lines"] = double(recorder.Count(CanvasCall::Op::kLine));
+  state.counters["fills"] = double(recorder.Count(CanvasCall::Op::kFill));
+  state.counters["filled_Mpx"] = filled / 1e6;
 }
 
 // What the window shows first: the 1200 x 900 viewport at the top.

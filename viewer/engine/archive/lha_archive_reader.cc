@@ -320,6 +320,9 @@ MemberStatus LhaArchiveReader::Verify() {
 }
 
 MemberStatus LhaArchiveReader::Decode(std::span<char> out) {
+  // Data that run past the end of the file were cut short, whatever part of
+  // them happens to decode.
+  if (member_data_end_ > source_->file_size()) return MemberStatus::kLengthMismatch;
   // Out holds the whole member, or is scratch that every chunk overwrites.
   const bool whole = out.size() >= member_size_;
   const auto next_chunk = [&](uint64_t decoded, size_t chunk_size) {

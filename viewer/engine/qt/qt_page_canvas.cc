@@ -48,17 +48,32 @@ void QtPageCanvas::DrawLine(PagePoint from, PagePoint to, ColourRef colour) {
   }
 }
 
+QtPageCanvas::QtPageCanvas(QPainter& painter) : painter_(painter) {
+  // Texts set the painter's font and pen; the caller gets its own back.
+  painter_.save();
+}
+
+QtPageCanvas::~QtPageCanvas() { painter_.restore(); }
+
 void QtPageCanvas::DrawText(const PageRect& box, PageFontHandle font, ColourRef colour,
                             std::string_view text) {
   if (box.IsEmpty() || text.empty()) return;
-  painter_.save();
-  painter_.setFont(QtPageFont(font));
-  painter_.setPen(ToQColor(colour));
+  // A page paints thousands of texts in a few fonts and colours: the painter
+  // keeps them between texts instead of saving and restoring its whole state
+  // around each.
+  if (!text_state_set_ || font != text_font_) {
+    painter_.setFont(QtPageFont(font));
+    text_font_ = font;
+  }
+  if (!text_state_set_ || colour != text_colour_) {
+    painter_.setPen(ToQColor(colour));
+    text_colour_ = colour;
+  }
+  text_state_set_ = true;
   // Without Qt::TextShowMnemonic '&' is drawn as it is; TextSingleLine keeps
   // line feeds from breaking the line; the rectangle clips.
   painter_.drawText(ToQRect(box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     ToQString(text));
-  painter_.restore();
 }
 
 void QtPageCanvas::DrawImage(const PageRect& rect, std::string_view image) {
@@ -76,6 +91,9 @@ void QtPageCanvas::PushClip(const PageRect& rect) {
   }
 }
 
-void QtPageCanvas::PopClip() { painter_.restore(); }
+void QtPageCanvas::PopClip() {
+  painter_.restore();
+  text_state_set_ = false;  // the restore may have brought back another font or pen
+}
 
 }  // namespace ruv

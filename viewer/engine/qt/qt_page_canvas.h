@@ -14,7 +14,10 @@ namespace ruv {
 
 class QtPageCanvas : public PageCanvas {
  public:
-  explicit QtPageCanvas(QPainter& painter) : painter_(painter) {}
+  explicit QtPageCanvas(QPainter& painter);
+  ~QtPageCanvas() override;
+  QtPageCanvas(const QtPageCanvas&) = delete;
+  QtPageCanvas& operator=(const QtPageCanvas&) = delete;
 
   PageSize Measure(PageFontHandle font, std::string_view text) const override;
   void FillRect(const PageRect& rect, ColourRef colour) override;
@@ -28,6 +31,10 @@ class QtPageCanvas : public PageCanvas {
  private:
   QPainter& painter_;
   QtTextMeasurer measurer_;
+  // The font and colour the painter holds for texts, once text_state_set_.
+  bool text_state_set_ = false;
+  PageFontHandle text_font_ = nullptr;
+  ColourRef text_colour_ = 0;
 };
 
 }  // namespace ruv
