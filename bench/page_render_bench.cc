@@ -39,6 +39,7 @@
 #include "viewer/engine/pages/special_registration/tok_page.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/records/record_span.h"
 #include "viewer/engine/testing/recording_canvas.h"
 
@@ -131,13 +132,7 @@ BENCHMARK(BM_RecordedPaint)->Apply(Places);
 // ---------------------------------------------------------------------------
 // The largest race's pages.
 
-constexpr size_t kRaceKeySize = 20;
 constexpr size_t kRunnerHorseId = 25, kHorseIdSize = 7;
-
-bool SameRace(std::string_view a, std::string_view b) {
-  return a.size() >= kRaceKeySize && b.size() >= kRaceKeySize &&
-         a.substr(0, kRaceKeySize) == b.substr(0, kRaceKeySize);
-}
 
 // The members of the race day and the records of its largest race, as the
 // windows hand them to the page builders.
@@ -168,7 +163,7 @@ class LargestRace {
     const MutableRecordSpan all(result_runners_.data(), result_runners_.size(), 600);
     MutableRecordSpan runners;
     for (size_t i = 0; i < all.size(); ++i)
-      if (SameRace(all[i], race_)) {
+      if (SameRaceKey(all[i], race_)) {
         runners = all.subspan(i);
         break;
       }
@@ -219,13 +214,12 @@ class LargestRace {
   }
   // The records from the first one of the race on, as a window finds them.
   static RecordSpan From(const RecordSpan& records, std::string_view race) {
-    for (size_t i = 0; i < records.size(); ++i)
-      if (SameRace(records[i], race)) return records.subspan(i);
-    return {};
+    const size_t first = FindRaceRecord(records, race);
+    return first == kNoRecord ? RecordSpan() : records.subspan(first);
   }
   static size_t RaceCount(const RecordSpan& from, std::string_view race) {
     size_t n = 0;
-    while (n < from.size() && SameRace(from[n], race)) ++n;
+    while (n < from.size() && SameRaceKey(from[n], race)) ++n;
     return n;
   }
 
