@@ -36,7 +36,7 @@
 #include "viewer/engine/pages/odds/odds_page.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/qt/qt_page_canvas.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 #include "viewer/engine/records/race_key.h"

@@ -34,19 +34,6 @@ const Members& Rn2Members() {
   return members;
 }
 
-// The first record of `name` and the records of `companion` from the first
-// one with the same RaceKey on.
-struct FirstRace {
-  FirstRace(Members& members, const char* name, size_t size) {
-    race = ruv::RecordSpan(BytesOf(members, name), size)[0];
-  }
-  ruv::RecordSpan From(Members& members, const char* companion, size_t size) const {
-    const ruv::RecordSpan records(BytesOf(members, companion), size);
-    return records.subspan(ruv::FindRaceRecord(records, race));
-  }
-  std::string_view race;
-};
-
 struct Expected {
   FrameKind kind;
   const char* screenshot;

@@ -11,6 +11,7 @@
 
 #include "tools/lha/lha_writer.h"
 #include "tools/samples/sample_archive.h"
+#include "viewer/engine/records/race_key.h"
 #include "viewer/engine/testing/page_dump.h"
 #include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/command_ids.h"
@@ -48,6 +49,19 @@ inline std::string& BytesOf(Members& members, const char* name) {
   static std::string none;
   return none;
 }
+
+// The first record of `name` and the records of `companion` from the first
+// one with the same RaceKey on.
+struct FirstRace {
+  FirstRace(Members& members, const char* name, size_t size) {
+    race = ruv::RecordSpan(BytesOf(members, name), size)[0];
+  }
+  ruv::RecordSpan From(Members& members, const char* companion, size_t size) const {
+    const ruv::RecordSpan records(BytesOf(members, companion), size);
+    return records.subspan(ruv::FindRaceRecord(records, race));
+  }
+  std::string_view race;
+};
 
 class RaceWindowTest : public ViewerTest {
  protected:

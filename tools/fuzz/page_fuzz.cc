@@ -21,7 +21,7 @@
 #include "viewer/engine/pages/pedigree/pedigree_page.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/pages/statistics/stats_page.h"
 #include "viewer/engine/records/record_span.h"
 #include "viewer/engine/testing/recording_canvas.h"

@@ -1,6 +1,6 @@
 #include "viewer/second/rn2_tok_page.h"
 
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/second/rn2_grade_marks.h"
 
 namespace ruv::rn2 {

@@ -13,7 +13,7 @@
 #include "viewer/engine/pages/odds/odds_page.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/records/race_key.h"
 #include "viewer/windows/race_windows/dci_frame.h"
 #include "viewer/windows/race_windows/denma_frame.h"
@@ -23,19 +23,6 @@
 
 namespace viewer::testing {
 namespace {
-
-// The first record of `name` and the records of `companion` from the first
-// one with the same RaceKey on.
-struct FirstRace {
-  FirstRace(Members& members, const char* name, size_t size) {
-    race = ruv::RecordSpan(BytesOf(members, name), size)[0];
-  }
-  ruv::RecordSpan From(Members& members, const char* companion, size_t size) const {
-    const ruv::RecordSpan records(BytesOf(members, companion), size);
-    return records.subspan(ruv::FindRaceRecord(records, race));
-  }
-  std::string_view race;
-};
 
 struct Expected {
   FrameKind kind;

@@ -10,7 +10,7 @@
 #include "common/cp932.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/records/race_key.h"
 #include "viewer/windows/race_windows/dci_frame.h"
 #include "viewer/windows/race_windows/tok_frame.h"

@@ -1,7 +1,7 @@
 // The special-registration window.
 #include "viewer/windows/race_windows/tok_frame.h"
 
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/records/race_key.h"
 #include "viewer/windows/race_windows/race_window_formats.h"
 

@@ -1,7 +1,7 @@
 // The special-registration page built from hand-made records: the two-row
 // race heading read at the registration record's own offsets, the horse
 // table's cells, and the bounds on the horse records it reads.
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 
 #include <gtest/gtest.h>
 

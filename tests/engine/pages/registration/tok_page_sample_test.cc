@@ -9,7 +9,7 @@
 #include "support/golden_file.h"
 #include "support/sample_members.h"
 #include "viewer/engine/page/page_layout.h"
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 #include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {

@@ -1,6 +1,6 @@
 // The special-registration page: the two-row race heading, then the horse
 // table, its seven columns described once in column order.
-#include "viewer/engine/pages/special_registration/tok_page.h"
+#include "viewer/engine/pages/registration/tok_page.h"
 
 #include <array>
 
