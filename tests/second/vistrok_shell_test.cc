@@ -63,7 +63,15 @@ class VistrokShellTest : public RaceWindowTest {
 };
 
 TEST_F(VistrokShellTest, SettingsLiveUnderItsOwnKeyApartFromVistrels) {
+  // The native stores go to the test-mode folder, never the user's own
+  // settings, which this test writes and then removes.
   QStandardPaths::setTestModeEnabled(true);
+  const QString testConfig =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Brevalink", "VISTROK");
+  const QSettings vistrelFile(QSettings::IniFormat, QSettings::UserScope, "vantoro", "Vistrel");
+  ASSERT_TRUE(stored.fileName().startsWith(testConfig)) << qPrintable(stored.fileName());
+  ASSERT_TRUE(vistrelFile.fileName().startsWith(testConfig)) << qPrintable(vistrelFile.fileName());
   const ResourceSet vistrokRes(VistrokProfile().resourceFolders);
   const ResourceSet vistrelRes(VistrelProfile().resourceFolders);
   auto vistrok = OpenProgramSettings(VistrokProfile(), vistrokRes, QString());
@@ -73,11 +81,10 @@ TEST_F(VistrokShellTest, SettingsLiveUnderItsOwnKeyApartFromVistrels) {
   EXPECT_EQ(vistrel->GetString("option", "lastdir"), QStringLiteral("/rn3"));
   EXPECT_EQ(vistrok->GetString("option", "lastdir"), QStringLiteral("/rn2"));
   // Software\Brevalink\VISTROK\Vistrok3 on Windows; the same path in the ini.
-  QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Brevalink", "VISTROK");
-  EXPECT_EQ(stored.value("Vistrok3/option/lastdir").toString(), QStringLiteral("/rn2"));
+  EXPECT_EQ(QSettings(stored.fileName(), QSettings::IniFormat).value("Vistrok3/option/lastdir"),
+            QStringLiteral("/rn2"));
   QFile::remove(stored.fileName());
-  QFile::remove(
-      QSettings(QSettings::IniFormat, QSettings::UserScope, "vantoro", "Vistrel").fileName());
+  QFile::remove(vistrelFile.fileName());
   QStandardPaths::setTestModeEnabled(false);
 }
 
