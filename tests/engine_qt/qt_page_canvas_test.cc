@@ -138,6 +138,8 @@ TEST_F(QtCanvas, TableCellsShowThePageBetweenThemAndBarsFillTheirShare) {
   EXPECT_EQ(At(page, a.right + 3, a.top), 0xF6F6F6u);
   EXPECT_EQ(At(page, b.left - 2, b.top), 0xFFFFFFu);
   EXPECT_EQ(At(page, a.left, a.top - 3), 0xF6F6F6u);
+  EXPECT_EQ(At(page, a.left - 2, a.bottom + 2), 0x4CBDFFu);
+  EXPECT_EQ(At(page, a.left, a.bottom + 3), 0xF6F6F6u);
   const int half = b.left + b.Width() / 2;
   EXPECT_EQ(At(page, half - 1, b.top), 0x0000FFu);
   EXPECT_EQ(At(page, half, b.top), 0xFFFFFFu);

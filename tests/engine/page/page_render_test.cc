@@ -55,12 +55,10 @@ TEST(PageRender, TableCellsAndRuleCallByCall) {
                                       "line (28,4)-(28,21) F6F6F6",
                                       "line (10,20)-(29,20) F6F6F6",
                                       "text (13,6)-(25,18) fixed Gothic 9pt 000000 \"ab\"",
-                                      // Cell (0,1): a flat frame and a bar over half of it.
-                                      "fill (30,4)-(48,20) C0C0C0",
-                                      "line (30,4)-(49,4) C0C0C0",
-                                      "line (30,4)-(30,21) C0C0C0",
-                                      "line (48,4)-(48,21) C0C0C0",
-                                      "line (30,20)-(49,20) C0C0C0",
+                                      // Cell (0,1): a flat frame, one fill with the
+                                      // frame's right and bottom edges, and a bar over
+                                      // half of it.
+                                      "fill (30,4)-(49,21) C0C0C0",
                                       "fill (32,6)-(39,18) 2A2A2A",
                                       // The rule: dark over light, margin to width - margin.
                                       "line (8,24)-(50,24) F6F6F6",
@@ -150,7 +148,7 @@ TEST(PageRender, CallsFollowTheVisibleRowsNotTheDocumentLength) {
     return canvas.calls().size();
   };
   const size_t top = calls_at(*short_doc, 0);
-  EXPECT_GT(top, 45u * 6u);  // about fifty rows of six calls each
+  EXPECT_GT(top, 45u * 2u);  // about fifty rows of a fill and a text each
   EXPECT_EQ(calls_at(*long_doc, 0), top);
   EXPECT_EQ(calls_at(*long_doc, PageDocHeight(long_doc.get()) - 900),
             calls_at(*short_doc, PageDocHeight(short_doc.get()) - 900));

@@ -1,5 +1,5 @@
 // Drawing a table: each used cell is filled and framed 2 pixels beyond its
-// text area, which leaves a line of the page background between cells, then
+// text area (a frame takes in the bottom and right edges of that rectangle), which leaves a line of the page background between cells, then
 // gets its text or its bar. Only the table rows that meet the painted area
 // are visited, found by arithmetic since every row has the same pitch.
 #include <algorithm>
@@ -21,16 +21,20 @@ void DrawCell(const DrawContext& ctx, const PageTableCell& cell) {
   PageCanvas& canvas = ctx.canvas;
   const PageRect area = ctx.ToDevice(cell.rect);
   const PageRect framed = area.Inflated(kCellBleed);
-  canvas.FillRect(framed, cell.background);
   switch (cell.border) {
     case kBorderRaised:
+      canvas.FillRect(framed, cell.background);
       DrawRaisedFrame(canvas, ctx.doc.light, ctx.doc.dark, framed);
       break;
     case kBorderSunken:
+      canvas.FillRect(framed, cell.background);
       DrawSunkenFrame(canvas, ctx.doc.light, ctx.doc.dark, framed);
       break;
     default:
-      DrawRaisedFrame(canvas, cell.background, cell.background, framed);
+      // A flat frame is the background's colour: one fill takes in the
+      // frame's right and bottom edges too.
+      canvas.FillRect({framed.left, framed.top, framed.right + 1, framed.bottom + 1},
+                      cell.background);
       break;
   }
   if (IsBar(cell.text)) {
