@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -284,6 +285,11 @@ void BM_PaintPage(benchmark::State& state, size_t kind) {
   state.counters["lines"] = double(recorder.Count(CanvasCall::Op::kLine));
   state.counters["fills"] = double(recorder.Count(CanvasCall::Op::kFill));
   state.counters["filled_Mpx"] = filled / 1e6;
+  // Each distinct text is shaped once per paint; the rest only place glyphs.
+  std::set<std::string_view> distinct;
+  for (const CanvasCall& call : recorder.calls())
+    if (call.op == CanvasCall::Op::kText) distinct.insert(call.text);
+  state.counters["distinct_texts"] = double(distinct.size());
 }
 
 // What the window shows first: the 1200 x 900 viewport at the top.

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <algorithm>
 
-#include "common/cp932.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/qt/qt_page_fonts.h"
 
@@ -12,15 +11,11 @@ namespace {
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-QString ToQString(std::string_view cp932_text) {
-  const std::u16string utf16 = cp932::ToUtf16(cp932_text);
-  return QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
-}
-
 }  // namespace
 
 PageSize QtPageCanvas::Measure(PageFontHandle font, std::string_view text) const {
-  return measurer_.Measure(font, text);
+  const ShapedText& shaped = texts_.Get(font, text);
+  return {shaped.width, shaped.height};
 }
 
 void QtPageCanvas::FillRect(const PageRect& rect, ColourRef colour) {
@@ -70,10 +65,22 @@ void QtPageCanvas::DrawText(const PageRect& box, PageFontHandle font, ColourRef 
     text_colour_ = colour;
   }
   text_state_set_ = true;
-  // Without Qt::TextShowMnemonic '&' is drawn as it is; TextSingleLine keeps
-  // line feeds from breaking the line; the rectangle clips.
-  painter_.drawText(ToQRect(box), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    ToQString(text));
+  const ShapedText& shaped = texts_.Get(font, text);
+  const QRect rect = ToQRect(box);
+  if (!shaped.layout) {
+    // Without Qt::TextShowMnemonic '&' is drawn as it is; TextSingleLine
+    // keeps line feeds from breaking the line; the rectangle clips.
+    painter_.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shaped.text);
+    return;
+  }
+  // Clipped, as the painter clips its own texts, only when it overflows.
+  const bool clip = shaped.width > box.Width() || shaped.height > box.Height();
+  if (clip) {
+    painter_.save();
+    painter_.setClipRect(rect, Qt::IntersectClip);
+  }
+  shaped.layout->draw(&painter_, rect.topLeft());
+  if (clip) painter_.restore();
 }
 
 void QtPageCanvas::DrawImage(const PageRect& rect, std::string_view image) {

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "viewer/engine/page/page_canvas.h"
-#include "viewer/engine/qt/qt_text_measurer.h"
+#include "viewer/engine/qt/qt_shaped_texts.h"
 
 namespace ruv {
 
@@ -30,7 +30,7 @@ class QtPageCanvas : public PageCanvas {
 
  private:
   QPainter& painter_;
-  QtTextMeasurer measurer_;
+  mutable ShapedTexts texts_;  // measured and drawn from the same shaping
   // The font and colour the painter holds for texts, once text_state_set_.
   bool text_state_set_ = false;
   PageFontHandle text_font_ = nullptr;
