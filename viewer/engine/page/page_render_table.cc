@@ -17,6 +17,12 @@ int32_t FloorDiv(int32_t a, int32_t b) { return a / b - (a % b != 0 && (a < 0) !
 
 bool IsBar(const std::string& text) { return text.size() >= 2 && text[0] == '#' && text[1] == '#'; }
 
+// What a cell covers: its text area widened by the bleed, frame edges included.
+PageRect Framed(const PageTableCell& cell) {
+  const PageRect framed = cell.rect.Inflated(kCellBleed);
+  return {framed.left, framed.top, framed.right + 1, framed.bottom + 1};
+}
+
 void DrawCell(const DrawContext& ctx, const PageTableCell& cell) {
   PageCanvas& canvas = ctx.canvas;
   const PageRect area = ctx.ToDevice(cell.rect);
@@ -33,8 +39,7 @@ void DrawCell(const DrawContext& ctx, const PageTableCell& cell) {
     default:
       // A flat frame is the background's colour: one fill takes in the
       // frame's right and bottom edges too.
-      canvas.FillRect({framed.left, framed.top, framed.right + 1, framed.bottom + 1},
-                      cell.background);
+      canvas.FillRect(ctx.ToDevice(Framed(cell)), cell.background);
       break;
   }
   if (IsBar(cell.text)) {
@@ -55,7 +60,8 @@ void DrawCell(const DrawContext& ctx, const PageTableCell& cell) {
 void DrawTableItem(const DrawContext& ctx, const PageTable& table) {
   if (!ctx.Shows(table.rect) || table.rows <= 0 || table.cols <= 0) return;
   // Row r's cells span top(r) = rect.top + 4 + r * pitch to top(r) + height;
-  // a row is drawn while its cells, widened by 2, reach into the clip.
+  // a row is drawn while its cells, widened by 2, reach into the clip (the
+  // frames' bottom edges below that too: the division rounds up).
   const int32_t pitch = table.cell_height + kCellGap;
   const int32_t first_top = table.rect.top + kCellInset;
   const int32_t first =
@@ -65,7 +71,7 @@ void DrawTableItem(const DrawContext& ctx, const PageTable& table) {
   for (int32_t r = first; r <= last; ++r) {
     for (int32_t c = 0; c < table.cols; ++c) {
       const PageTableCell& cell = table.Cell(r, c);
-      if (cell.used && cell.rect.Inflated(kCellBleed).Intersects(ctx.clip)) DrawCell(ctx, cell);
+      if (cell.used && Framed(cell).Intersects(ctx.clip)) DrawCell(ctx, cell);
     }
   }
 }
