@@ -123,15 +123,24 @@ void BM_ReaderIntoReusedBuffer(benchmark::State& state) {
   state.SetBytesProcessed(bytes * int64_t(state.iterations()));
 }
 
-BENCHMARK_CAPTURE(BM_LoadDataArchive, lh5, &g_archive)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReaderIntoReusedBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_LoadDataArchive, lh5, &g_archive)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_ReaderIntoReusedBuffer)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_LhasaDecodeToNothing, lh5, &g_archive)
+    ->Apply(bench_support::Repeated)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK_CAPTURE(BM_LoadDataArchive, stored, &g_stored_archive)
+    ->Apply(bench_support::Repeated)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_LhasaDecodeToNothing, stored, &g_stored_archive)
+    ->Apply(bench_support::Repeated)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

@@ -157,12 +157,27 @@ void BM_FirstPages(benchmark::State& state) {
   CloseWindows();
 }
 
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_OpenWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RefreshWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoadAndOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FillLists)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_FirstPages)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Load)->Apply(bench_support::Repeated)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenWindows)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_RefreshWindows)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_LoadAndOpen)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_FillLists)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK(BM_FirstPages)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 std::string FindOrMakeArchive(const char* program) {
   if (const char* env = std::getenv("RUV_BENCH_LARGE_ARCHIVE")) return env;

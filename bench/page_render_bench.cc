@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
@@ -123,7 +124,12 @@ void BM_RecordedPaint(benchmark::State& state) {
 }
 
 void Places(benchmark::internal::Benchmark* b) {
-  b->ArgName("where")->Arg(kTop)->Arg(kMiddle)->Arg(kBottom)->Arg(kWhole);
+  b->Apply(bench_support::Repeated)
+      ->ArgName("where")
+      ->Arg(kTop)
+      ->Arg(kMiddle)
+      ->Arg(kBottom)
+      ->Arg(kWhole);
   b->Unit(benchmark::kMicrosecond);
 }
 
@@ -308,72 +314,72 @@ void RegisterPageKinds() {
   for (size_t kind = 0; kind < PageKinds().size(); ++kind) {
     const std::string& name = PageKinds()[kind].first;
     benchmark::RegisterBenchmark(("BM_BuildPage/" + name).c_str(), BM_BuildPage, kind)
+        ->Apply(bench_support::Repeated)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_PaintPage/" + name).c_str(), BM_PaintPage, kind)
+        ->Apply(bench_support::Repeated)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_FirstScreen/" + name).c_str(), BM_FirstScreen, kind)
+        ->Apply(bench_support::Repeated)
         ->Unit(benchmark::kMicrosecond);
   }
 }
 
-// Prints each viewport paint as a share of the whole paint of its canvas.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      cpu_times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    PrintLargestPages();
-    for (const char* bench : {"BM_QtPaint", "BM_RecordedPaint"}) {
-      const std::string prefix = std::string(bench) + "/where:";
-      const auto whole = times_.find(prefix + std::to_string(kWhole));
-      if (whole == times_.end() || whole->second <= 0) continue;
-      for (const auto& [name, where] :
-           {std::pair{"top", kTop}, std::pair{"middle", kMiddle}, std::pair{"bottom", kBottom}}) {
-        const auto it = times_.find(prefix + std::to_string(where));
-        if (it == times_.end()) continue;
-        std::printf("%s %s viewport / whole document: %.3f %%\n", bench, name,
-                    100.0 * it->second / whole->second);
-      }
-    }
-  }
+using bench_support::RatioReporter;
 
- private:
-  // Each page kind of the largest race against its race card: build, first
-  // screen, whole paint, and build with whole paint, in real and CPU time
-  // (on a loaded machine the CPU figures are the steadier).
-  void PrintLargestPages() const {
-    for (const auto* table : {&times_, &cpu_times_}) {
-      const auto time = [table](const char* bench, const std::string& kind) {
-        const auto it = table->find(std::string(bench) + "/" + kind);
-        return it == table->end() ? 0.0 : it->second;
-      };
-      const double card_build = time("BM_BuildPage", "race_card");
-      const double card_screen = time("BM_FirstScreen", "race_card");
-      const double card_paint = time("BM_PaintPage", "race_card");
-      if (card_build <= 0 || card_screen <= 0 || card_paint <= 0) return;
-      std::printf("largest race (%zu runners), %s time against the race card's (target: < 10)\n",
-                  Race().runners(), table == &times_ ? "real" : "CPU");
-      for (const auto& [kind, make] : PageKinds()) {
-        const double build = time("BM_BuildPage", kind);
-        const double screen = time("BM_FirstScreen", kind);
-        const double paint = time("BM_PaintPage", kind);
-        std::printf(
-            "  %-14s build %6.2f  first screen %6.2f  whole paint %6.2f  build+whole %6.2f\n",
-            kind.c_str(), build / card_build, screen / card_screen, paint / card_paint,
-            (build + paint) / (card_build + card_paint));
-      }
-    }
-  }
-
-  std::map<std::string, double> times_;
-  std::map<std::string, double> cpu_times_;
+// One figure of a benchmark: its median or minimum, real or CPU time.
+using Pick = double (*)(const RatioReporter::Figures&);
+const std::pair<const char*, Pick> kPicks[] = {
+    {"median real", [](const RatioReporter::Figures& f) { return f.median.real; }},
+    {"min real", [](const RatioReporter::Figures& f) { return f.min.real; }},
+    {"median CPU", [](const RatioReporter::Figures& f) { return f.median.cpu; }},
 };
+
+// Each page kind of the largest race against its race card: build, first
+// screen, whole paint, build with whole paint, and build with first screen
+// (what opening its window costs: the window paints only what is exposed).
+void PrintLargestPages(const RatioReporter& reporter) {
+  for (const auto& [what, pick] : kPicks) {
+    const auto time = [&, pick = pick](const char* bench, const std::string& kind) {
+      const RatioReporter::Figures* figures = reporter.Find(std::string(bench) + "/" + kind);
+      return figures ? pick(*figures) : 0.0;
+    };
+    const double card_build = time("BM_BuildPage", "race_card");
+    const double card_screen = time("BM_FirstScreen", "race_card");
+    const double card_paint = time("BM_PaintPage", "race_card");
+    if (card_build <= 0 || card_screen <= 0 || card_paint <= 0) return;
+    std::printf("largest race (%zu runners), %s time against the race card's (target: < 10)\n",
+                Race().runners(), what);
+    for (const auto& [kind, make] : PageKinds()) {
+      const double build = time("BM_BuildPage", kind);
+      const double screen = time("BM_FirstScreen", kind);
+      const double paint = time("BM_PaintPage", kind);
+      std::printf(
+          "  %-14s build %6.2f  first screen %6.2f  whole paint %6.2f  build+whole %6.2f"
+          "  opening (build+first screen) %6.2f\n",
+          kind.c_str(), build / card_build, screen / card_screen, paint / card_paint,
+          (build + paint) / (card_build + card_paint),
+          (build + screen) / (card_build + card_screen));
+    }
+  }
+}
+
+// Each viewport paint as a share of the whole paint of its canvas.
+void PrintViewportShares(const RatioReporter& reporter) {
+  for (const char* bench : {"BM_QtPaint", "BM_RecordedPaint"}) {
+    const std::string prefix = std::string(bench) + "/where:";
+    const RatioReporter::Figures* whole = reporter.Find(prefix + std::to_string(kWhole));
+    if (whole == nullptr || whole->median.real <= 0) continue;
+    for (const auto& [name, where] :
+         {std::pair{"top", kTop}, std::pair{"middle", kMiddle}, std::pair{"bottom", kBottom}}) {
+      const RatioReporter::Figures* part = reporter.Find(prefix + std::to_string(where));
+      if (part == nullptr) continue;
+      std::printf("%s %s viewport / whole document: median %.3f %%  min %.3f %%\n", bench, name,
+                  100.0 * part->median.real / whole->median.real,
+                  100.0 * part->min.real / whole->min.real);
+    }
+  }
+}
 
 }  // namespace
 
@@ -386,6 +392,8 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  PrintLargestPages(reporter);
+  PrintViewportShares(reporter);
   DeletePageFonts();
   return 0;
 }

@@ -1,9 +1,13 @@
-// Console output as usual, keeping each benchmark's real and CPU time, so that
-// a benchmark program can print ratios against its floor after the results.
+// Console output as usual, keeping the median and the minimum of each
+// benchmark's repetitions (real and CPU time), so that a benchmark program
+// can print its ratios against a peer measured in the same run. On a shared,
+// noisy machine a single figure means little: benchmarks whose ratios are
+// printed are registered through Repeated().
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -11,26 +15,67 @@
 
 namespace bench_support {
 
+inline constexpr int kRepetitions = 5;
+
+// Runs the benchmark kRepetitions times and shows only the statistics of
+// the repetitions, the minimum among them.
+inline void Repeated(benchmark::internal::Benchmark* bench) {
+  bench->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true)
+      ->ComputeStatistics("min", [](const std::vector<double>& values) {
+        return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+      });
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   struct Times {
     double real = 0;
     double cpu = 0;
   };
+  struct Figures {
+    Times median;
+    Times min;
+  };
+
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (!run.error_occurred)
-        times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      const std::string& args = run.run_name.args;
+      Figures& figures = figures_[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
+      if (run.run_type == Run::RT_Iteration) {
+        // A benchmark run once: its only figure is both.
+        figures = {times, times};
+      } else if (run.aggregate_name == "median") {
+        figures.median = times;
+      } else if (run.aggregate_name == "min") {
+        figures.min = times;
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  void PrintRatio(const char* what, const std::string& name, const std::string& floor) const {
-    const auto a = times.find(name);
-    const auto b = times.find(floor);
-    if (a == times.end() || b == times.end()) return;
-    std::printf("%-40s real %.3f  cpu %.3f\n", what, a->second.real / b->second.real,
-                a->second.cpu / b->second.cpu);
+
+  // The figures of the benchmark registered as `name` (with "/" and its
+  // arguments, "BM_Paint/where:0"); nullptr when it did not run.
+  const Figures* Find(const std::string& name) const {
+    const auto it = figures_.find(name);
+    return it == figures_.end() ? nullptr : &it->second;
   }
-  std::map<std::string, Times> times;
+
+  // `what`: the median of `name` over the median of `floor`, and the same
+  // for the minimums, in real and CPU time.
+  void PrintRatio(const char* what, const std::string& name, const std::string& floor) const {
+    const Figures* a = Find(name);
+    const Figures* b = Find(floor);
+    if (a == nullptr || b == nullptr) return;
+    std::printf("%-40s median real %.3f cpu %.3f   min real %.3f cpu %.3f\n", what,
+                a->median.real / b->median.real, a->median.cpu / b->median.cpu,
+                a->min.real / b->min.real, a->min.cpu / b->min.cpu);
+  }
+
+ private:
+  std::map<std::string, Figures> figures_;
 };
 
 }  // namespace bench_support
