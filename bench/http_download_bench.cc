@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 
@@ -60,20 +61,9 @@ bool SyncFile(const QString& path) {
   return synced;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double Min(const std::vector<double>& values) {
-  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
-}
-
-double Max(const std::vector<double>& values) {
-  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-}
+using bench_support::Max;
+using bench_support::Median;
+using bench_support::Min;
 
 enum Place : int64_t { kOnDisk = 0, kInMemory = 1 };
 

@@ -10,15 +10,17 @@
 //
 // The largest pages: every page kind of the generated race day's largest race
 // (the most runners; the final odds page with its trio and trifecta tables is
-// the biggest document), built (which lays it out) and painted whole into an
-// image of its own size, each reported against the race card's. No page
-// should cost more than ten race cards.
+// the biggest document), built (which lays it out), painted at its first
+// screen and painted whole into an image of its own size, each measured side
+// by side with the race card, iteration by iteration. No page should cost
+// more than ten race cards.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -257,112 +259,143 @@ const std::vector<std::pair<std::string, PageMaker>>& PageKinds() {
   return kinds;
 }
 
-// Building a page lays it out: every text is measured as it is added.
-void BM_BuildPage(benchmark::State& state, size_t kind) {
-  const PageMaker& make = PageKinds()[kind].second;
-  for (auto _ : state) {
-    PageDocPtr doc = make();
-    if (!doc) return state.SkipWithError("the page was not built");
-    benchmark::DoNotOptimize(doc.get());
+// ---------------------------------------------------------------------------
+// Each page kind against the race card, measured side by side: every
+// iteration builds and paints the race card and then the page, so that both
+// see the same machine, and the ratios are taken per iteration. Building a
+// page lays it out (every text is measured as it is added); the first screen
+// is the 1200 x 900 viewport at the top, what the window shows; the whole
+// paint draws the document into an image of its size.
+
+using Clock = std::chrono::steady_clock;
+
+struct PageCost {
+  double build = 0, screen = 0, whole = 0;  // seconds
+};
+
+// A page kind built once, with its images, to paint again and again.
+struct PaintedPage {
+  explicit PaintedPage(const PageMaker& make)
+      : make(make),
+        doc(make()),
+        screen(kViewWidth, kViewHeight, QImage::Format_RGB32),
+        whole(doc ? PageDocWidth(doc.get()) : 1, doc ? PageDocHeight(doc.get()) : 1,
+              QImage::Format_RGB32) {}
+
+  double Paint(QImage& image) const {
+    const auto start = Clock::now();
+    {
+      QPainter painter(&image);
+      QtPageCanvas canvas(painter);
+      RenderPageDoc(canvas, {0, 0, image.width(), image.height()}, {0, 0}, true, doc.get());
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
   }
+  PageCost Measure() {
+    PageCost cost;
+    const auto start = Clock::now();
+    PageDocPtr built = make();
+    benchmark::DoNotOptimize(built.get());
+    cost.build = std::chrono::duration<double>(Clock::now() - start).count();
+    cost.screen = Paint(screen);
+    cost.whole = Paint(whole);
+    return cost;
+  }
+
+  const PageMaker& make;
+  PageDocPtr doc;
+  QImage screen, whole;
+};
+
+// The per-iteration ratios of each page kind to the race card.
+struct PageRatios {
+  std::vector<double> build, screen, whole, build_whole, opening;
+};
+std::map<std::string, PageRatios>& Ratios() {
+  static std::map<std::string, PageRatios> ratios;
+  return ratios;
 }
 
-// The whole document painted into an image of its size.
-void BM_PaintPage(benchmark::State& state, size_t kind) {
-  const PageDocPtr doc = PageKinds()[kind].second();
-  if (!doc) return state.SkipWithError("the page was not built");
-  const int32_t width = PageDocWidth(doc.get()), height = PageDocHeight(doc.get());
-  QImage image(width, height, QImage::Format_RGB32);
+using bench_support::Median;
+using bench_support::Min;
+
+void BM_PageAgainstRaceCard(benchmark::State& state, size_t kind) {
+  PaintedPage card(PageKinds()[0].second);
+  PaintedPage page(PageKinds()[kind].second);
+  if (!card.doc || !page.doc) return state.SkipWithError("the page was not built");
+  PageRatios ratios;
+  std::vector<double> build, screen, whole;
   for (auto _ : state) {
-    QPainter painter(&image);
-    QtPageCanvas canvas(painter);
-    RenderPageDoc(canvas, {0, 0, width, height}, {0, 0}, true, doc.get());
+    const PageCost c = card.Measure();
+    const PageCost p = page.Measure();
+    ratios.build.push_back(p.build / c.build);
+    ratios.screen.push_back(p.screen / c.screen);
+    ratios.whole.push_back(p.whole / c.whole);
+    ratios.build_whole.push_back((p.build + p.whole) / (c.build + c.whole));
+    ratios.opening.push_back((p.build + p.screen) / (c.build + c.screen));
+    build.push_back(p.build);
+    screen.push_back(p.screen);
+    whole.push_back(p.whole);
+  }
+  Ratios()[PageKinds()[kind].first] = ratios;
+  state.counters["build_us"] = Median(build) * 1e6;
+  state.counters["screen_us"] = Median(screen) * 1e6;
+  state.counters["whole_us"] = Median(whole) * 1e6;
+
+  // What the whole paint is made of: its calls and the pixels its fills cover.
+  const int32_t width = PageDocWidth(page.doc.get()), height = PageDocHeight(page.doc.get());
+  RecordingCanvas recorder;
+  RenderPageDoc(recorder, {0, 0, width, height}, {0, 0}, true, page.doc.get());
+  double filled = 0;
+  std::set<std::string_view> distinct;  // each is shaped once per paint
+  for (const CanvasCall& call : recorder.calls()) {
+    if (call.op == CanvasCall::Op::kFill)
+      filled += double(call.rect.right - call.rect.left) * double(call.rect.bottom - call.rect.top);
+    if (call.op == CanvasCall::Op::kText) distinct.insert(call.text);
   }
   state.counters["width"] = width;
   state.counters["height"] = height;
-  // What the paint is made of: its calls and the pixels its fills cover.
-  RecordingCanvas recorder;
-  RenderPageDoc(recorder, {0, 0, width, height}, {0, 0}, true, doc.get());
-  double filled = 0;
-  for (const CanvasCall& call : recorder.calls())
-    if (call.op == CanvasCall::Op::kFill)
-      filled += double(call.rect.right - call.rect.left) * double(call.rect.bottom - call.rect.top);
   state.counters["texts"] = double(recorder.Count(CanvasCall::Op::kText));
+  state.counters["distinct_texts"] = double(distinct.size());
   state.counters["lines"] = double(recorder.Count(CanvasCall::Op::kLine));
   state.counters["fills"] = double(recorder.Count(CanvasCall::Op::kFill));
   state.counters["filled_Mpx"] = filled / 1e6;
-  // Each distinct text is shaped once per paint; the rest only place glyphs.
-  std::set<std::string_view> distinct;
-  for (const CanvasCall& call : recorder.calls())
-    if (call.op == CanvasCall::Op::kText) distinct.insert(call.text);
-  state.counters["distinct_texts"] = double(distinct.size());
-}
-
-// What the window shows first: the 1200 x 900 viewport at the top.
-void BM_FirstScreen(benchmark::State& state, size_t kind) {
-  const PageDocPtr doc = PageKinds()[kind].second();
-  if (!doc) return state.SkipWithError("the page was not built");
-  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    QtPageCanvas canvas(painter);
-    RenderPageDoc(canvas, {0, 0, kViewWidth, kViewHeight}, {0, 0}, true, doc.get());
-  }
 }
 
 void RegisterPageKinds() {
   for (size_t kind = 0; kind < PageKinds().size(); ++kind) {
-    const std::string& name = PageKinds()[kind].first;
-    benchmark::RegisterBenchmark(("BM_BuildPage/" + name).c_str(), BM_BuildPage, kind)
-        ->Apply(bench_support::Repeated)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("BM_PaintPage/" + name).c_str(), BM_PaintPage, kind)
-        ->Apply(bench_support::Repeated)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("BM_FirstScreen/" + name).c_str(), BM_FirstScreen, kind)
-        ->Apply(bench_support::Repeated)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_PageAgainstRaceCard/" + PageKinds()[kind].first).c_str(),
+                                 BM_PageAgainstRaceCard, kind)
+        ->Iterations(21)
+        ->Unit(benchmark::kMillisecond);
   }
+}
+
+// The median and the minimum over the iterations of each ratio.
+void PrintLargestPages() {
+  if (Ratios().empty()) return;
+  std::printf(
+      "largest race (%zu runners) against its race card, per iteration, median / min"
+      " (target: < 10)\n"
+      "  %-14s %-13s %-13s %-13s %-13s %-13s\n",
+      Race().runners(), "page", "build", "first screen", "whole paint", "build+whole", "opening");
+  const auto cell = [](const std::vector<double>& v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f / %.2f", Median(v), Min(v));
+    return std::string(text);
+  };
+  for (const auto& [kind, make] : PageKinds()) {
+    const auto it = Ratios().find(kind);
+    if (it == Ratios().end()) continue;
+    const PageRatios& r = it->second;
+    std::printf("  %-14s %-13s %-13s %-13s %-13s %-13s\n", kind.c_str(), cell(r.build).c_str(),
+                cell(r.screen).c_str(), cell(r.whole).c_str(), cell(r.build_whole).c_str(),
+                cell(r.opening).c_str());
+  }
+  std::printf("  (opening: build and first screen, what opening the page's window costs)\n");
 }
 
 using bench_support::RatioReporter;
-
-// One figure of a benchmark: its median or minimum, real or CPU time.
-using Pick = double (*)(const RatioReporter::Figures&);
-const std::pair<const char*, Pick> kPicks[] = {
-    {"median real", [](const RatioReporter::Figures& f) { return f.median.real; }},
-    {"min real", [](const RatioReporter::Figures& f) { return f.min.real; }},
-    {"median CPU", [](const RatioReporter::Figures& f) { return f.median.cpu; }},
-};
-
-// Each page kind of the largest race against its race card: build, first
-// screen, whole paint, build with whole paint, and build with first screen
-// (what opening its window costs: the window paints only what is exposed).
-void PrintLargestPages(const RatioReporter& reporter) {
-  for (const auto& [what, pick] : kPicks) {
-    const auto time = [&, pick = pick](const char* bench, const std::string& kind) {
-      const RatioReporter::Figures* figures = reporter.Find(std::string(bench) + "/" + kind);
-      return figures ? pick(*figures) : 0.0;
-    };
-    const double card_build = time("BM_BuildPage", "race_card");
-    const double card_screen = time("BM_FirstScreen", "race_card");
-    const double card_paint = time("BM_PaintPage", "race_card");
-    if (card_build <= 0 || card_screen <= 0 || card_paint <= 0) return;
-    std::printf("largest race (%zu runners), %s time against the race card's (target: < 10)\n",
-                Race().runners(), what);
-    for (const auto& [kind, make] : PageKinds()) {
-      const double build = time("BM_BuildPage", kind);
-      const double screen = time("BM_FirstScreen", kind);
-      const double paint = time("BM_PaintPage", kind);
-      std::printf(
-          "  %-14s build %6.2f  first screen %6.2f  whole paint %6.2f  build+whole %6.2f"
-          "  opening (build+first screen) %6.2f\n",
-          kind.c_str(), build / card_build, screen / card_screen, paint / card_paint,
-          (build + paint) / (card_build + card_paint),
-          (build + screen) / (card_build + card_screen));
-    }
-  }
-}
 
 // Each viewport paint as a share of the whole paint of its canvas.
 void PrintViewportShares(const RatioReporter& reporter) {
@@ -392,7 +425,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  PrintLargestPages(reporter);
+  PrintLargestPages();
   PrintViewportShares(reporter);
   DeletePageFonts();
   return 0;

@@ -17,14 +17,26 @@ namespace bench_support {
 
 inline constexpr int kRepetitions = 5;
 
+// Statistics of figures a benchmark keeps itself, per iteration; 0 for none.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+inline double Min(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+inline double Max(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 // Runs the benchmark kRepetitions times and shows only the statistics of
 // the repetitions, the minimum among them.
 inline void Repeated(benchmark::internal::Benchmark* bench) {
   bench->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true)
-      ->ComputeStatistics("min", [](const std::vector<double>& values) {
-        return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-      });
+      ->ComputeStatistics("min", [](const std::vector<double>& values) { return Min(values); });
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
