@@ -221,7 +221,8 @@ class HttpClient::Transfer : public QObject {
   // it upsets Qt ("Internal problem"): the abort waits for the event loop.
   // A status of 400 or more is an error Qt reports on its own, perhaps still
   // on its way; an abort as well would make two. Such a reply is left to end,
-  // its body thrown away.
+  // its body thrown away, for as long as the client's timeout: one whose
+  // body never ends would hold one of the few connections to its host.
   void Drop(QNetworkReply* reply) {
     disconnect(reply, nullptr, this, nullptr);
     disconnect(reply, nullptr, &timer_, nullptr);
@@ -229,6 +230,9 @@ class HttpClient::Transfer : public QObject {
     if (status >= 400 && reply->isRunning()) {
       connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->readAll(); });
       connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+      QTimer::singleShot(timer_.interval(), reply, [reply] {
+        if (reply->isRunning()) reply->abort();
+      });
     } else {
       QMetaObject::invokeMethod(
           reply,

@@ -298,6 +298,7 @@ void HttpServer::Accept(qintptr socketDescriptor, bool tls) {
     delete socket;
     return;
   }
+  connect(socket, &QTcpSocket::disconnected, this, &HttpServer::connectionClosed);
   new Connection(socket, handler_, tls);
   if (tls) static_cast<QSslSocket*>(socket)->startServerEncryption();
 }

@@ -102,6 +102,10 @@ class HttpServer : public QObject {
   quint16 HttpPort() const;
   quint16 HttpsPort() const;
 
+ signals:
+  // A client's connection ended, whichever side closed it.
+  void connectionClosed();
+
  private:
   class Listener;
   class Connection;

@@ -81,6 +81,7 @@ Service::Service(QObject* parent)
       archiveMaker_(content::DefaultArchive) {
   accounts_.insert("member01", {"pass01", true});
   accounts_.insert("guest01", {"pass02", false});
+  connect(&server_, &HttpServer::connectionClosed, this, &Service::ConnectionClosed);
 }
 
 Service::~Service() = default;

@@ -162,6 +162,8 @@ class Service : public QObject {
   // A request to `path` arrived (emitted on the service's thread, before it
   // is answered).
   void RequestReceived(const QByteArray& path);
+  // A client's connection ended (emitted on the service's thread).
+  void ConnectionClosed();
 
  private:
   struct Session {

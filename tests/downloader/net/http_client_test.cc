@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "downloader/net/http_form.h"
+#include "tests/downloader/signal_wait.h"
 #include "tests/downloader/standin_fixture.h"
 #include "tools/standin/standin_content.h"
 
@@ -126,6 +127,26 @@ TEST_P(StatusFailureTest, FailsAfterTheHeaderWithoutWritingTheBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, StatusFailureTest, ::testing::Values(300, 404, 500));
+
+// The body of a failed answer is read and thrown away while the server ends
+// it; one that never ends would hold its connection (of the few per host)
+// for as long as the client lives. It is given the client's timeout.
+TEST_F(HttpClientTest, AFailedAnswerWhoseBodyNeverEndsIsClosedAfterTheTimeout) {
+  const QByteArray path = standin::kBannerPath;
+  standin::Behaviour behaviour;
+  behaviour.failTimes = -1;
+  behaviour.failStatus = 500;
+  standin_->SetBehaviour(path, behaviour);
+  standin_->Hold(path, 0);  // the status line and headers go out, the body never
+  auto client = NewClient();
+  client->SetTimeout(200);
+  QByteArray body;
+  EXPECT_FALSE(client->Get(standin_->HttpUrl(path), &body));
+  EXPECT_EQ(client->LastResponse().status, 500);
+  EXPECT_TRUE(pelmora_test::WaitForSignal(&standin_.service(), &standin::Service::ConnectionClosed))
+      << "the failed answer's connection was never closed";
+  standin_->Release(path);
+}
 
 TEST_F(HttpClientTest, FailsAsOftenAsTheServerDoesThenSucceeds) {
   standin::Behaviour behaviour;
