@@ -28,12 +28,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/large_archive.h"
 #include "bench/ratio_reporter.h"
-#include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/lha_archive_reader.h"
 
@@ -149,17 +148,6 @@ std::string FindArchive(const char* program) {
   return (std::filesystem::absolute(program).parent_path() / "rn3_bench.lzh").string();
 }
 
-std::string FindOrMakeStoredArchive(const char* program) {
-  if (const char* env = std::getenv("RUV_BENCH_LARGE_ARCHIVE")) return env;
-  const auto path = std::filesystem::absolute(program).parent_path() / "large.lzh";
-  if (!std::filesystem::exists(path)) {
-    std::printf("writing the year-long sample archive to %s\n", path.c_str());
-    std::ofstream(path, std::ios::binary)
-        << samples::BuildSampleArchive(samples::Preset::kLarge, samples::kDefaultSeed);
-  }
-  return path.string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +160,7 @@ int main(int argc, char** argv) {
                  g_archive.c_str(), g_archive.c_str());
     return 1;
   }
-  g_stored_archive = FindOrMakeStoredArchive(argv[0]);
+  g_stored_archive = bench_support::FindOrMakeLargeArchive(argv[0]);
   for (const std::string* archive : {&g_archive, &g_stored_archive})
     std::printf("archive: %s (%ju bytes)\n", archive->c_str(),
                 std::uintmax_t(std::filesystem::file_size(*archive)));

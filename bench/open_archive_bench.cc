@@ -23,13 +23,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/large_archive.h"
 #include "bench/ratio_reporter.h"
-#include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/windows/race_windows/race_list_frame.h"
 #include "viewer/windows/shell/main_frame.h"
@@ -179,24 +178,13 @@ BENCHMARK(BM_FirstPages)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
-std::string FindOrMakeArchive(const char* program) {
-  if (const char* env = std::getenv("RUV_BENCH_LARGE_ARCHIVE")) return env;
-  const auto path = std::filesystem::absolute(program).parent_path() / "large.lzh";
-  if (!std::filesystem::exists(path)) {
-    std::printf("writing the year-long sample archive to %s\n", path.c_str());
-    std::ofstream(path, std::ios::binary)
-        << samples::BuildSampleArchive(samples::Preset::kLarge, samples::kDefaultSeed);
-  }
-  return path.string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   benchmark::Initialize(&argc, argv);
-  g_archive = FindOrMakeArchive(argv[0]);
+  g_archive = bench_support::FindOrMakeLargeArchive(argv[0]);
   std::printf("archive: %s (%ju bytes)\n", g_archive.c_str(),
               std::uintmax_t(std::filesystem::file_size(g_archive)));
 
