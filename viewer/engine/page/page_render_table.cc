@@ -1,5 +1,6 @@
 // Drawing a table: each used cell is filled and framed 2 pixels beyond its
-// text area (a frame takes in the bottom and right edges of that rectangle), which leaves a line of the page background between cells, then
+// text area (the frame takes in the right and bottom edges of that
+// rectangle), which leaves a line of the page background between cells, then
 // gets its text or its bar. Only the table rows that meet the painted area
 // are visited, found by arithmetic since every row has the same pitch.
 #include <algorithm>
