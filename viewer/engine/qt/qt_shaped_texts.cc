@@ -16,12 +16,6 @@ bool HasNoControlCharacter(const QString& text) {
 
 }  // namespace
 
-const QFontMetrics& ShapedTexts::MetricsOf(PageFontHandle font) {
-  std::optional<QFontMetrics>& slot = metrics_[size_t(font - AllPageFonts().data())];
-  if (!slot) slot.emplace(QtPageFont(font));
-  return *slot;
-}
-
 const ShapedText& ShapedTexts::Get(PageFontHandle font, std::string_view cp932_text) {
   if (font == nullptr) font = PageFont(1, 0, 0, 1);
   auto& texts = texts_[size_t(font - AllPageFonts().data())];
@@ -30,8 +24,7 @@ const ShapedText& ShapedTexts::Get(PageFontHandle font, std::string_view cp932_t
   ShapedText shaped;
   const std::u16string utf16 = cp932::ToUtf16(cp932_text);
   shaped.text = QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
-  const QFontMetrics& metrics = MetricsOf(font);
-  shaped.height = metrics.height();
+  shaped.height = measurer_.Measure(font, {}).height;
   if (HasNoControlCharacter(shaped.text)) {
     shaped.layout = std::make_unique<QTextLayout>(shaped.text, QtPageFont(font));
     QTextLayout& layout = *shaped.layout;
@@ -45,7 +38,7 @@ const ShapedText& ShapedTexts::Get(PageFontHandle font, std::string_view cp932_t
     layout.endLayout();
     shaped.width = qRound(line.horizontalAdvance());
   } else {
-    shaped.width = metrics.horizontalAdvance(shaped.text);
+    shaped.width = measurer_.Measure(font, cp932_text).width;
   }
   if (count_ >= most_texts_) {
     scratch_ = std::move(shaped);

@@ -7,18 +7,17 @@
 // into something else.
 #pragma once
 
-#include <QFontMetrics>
 #include <QString>
 #include <QTextLayout>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "viewer/engine/page/page_fonts.h"
+#include "viewer/engine/qt/qt_text_measurer.h"
 
 namespace ruv {
 
@@ -51,10 +50,8 @@ class ShapedTexts {
   };
   using TextMap = std::unordered_map<std::string, ShapedText, TextHash, std::equal_to<>>;
 
-  const QFontMetrics& MetricsOf(PageFontHandle font);
-
   size_t most_texts_;
-  std::array<std::optional<QFontMetrics>, kPageFontCount> metrics_;
+  QtTextMeasurer measurer_;  // heights, and widths of the texts not shaped here
   std::array<TextMap, kPageFontCount> texts_;  // by font, then by CP932 text
   size_t count_ = 0;
   ShapedText scratch_;  // a text not kept
