@@ -9,7 +9,7 @@
 #include <QPropertyAnimation>
 #include <QTimer>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 
 namespace pelmora {
 namespace {

@@ -2,16 +2,16 @@
 // start brings the running window to the front and ends.
 #include <QApplication>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/app/single_instance.h"
 #include "downloader/config/settings_store.h"
-#include "downloader/net/sign_in.h"
+#include "downloader/app/sign_in.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"
 #include "downloader/platform/dialogs.h"
 #include "downloader/platform/folders.h"
-#include "downloader/platform/qt_modal_forms.h"
+#include "downloader/app/qt_modal_forms.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

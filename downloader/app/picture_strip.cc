@@ -4,7 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 
 namespace pelmora {
 

@@ -11,7 +11,7 @@
 #include <QStatusBar>
 #include <QStyle>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 #include "downloader/app/banner.h"
 #include "downloader/app/page_switcher.h"
 #include "downloader/config/error_log.h"

@@ -11,7 +11,7 @@
 #include "downloader/net/credential_hosts.h"
 #include "downloader/net/lha_sniff.h"
 #include "downloader/net/purchase.h"
-#include "downloader/net/sign_in.h"
+#include "downloader/app/sign_in.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"

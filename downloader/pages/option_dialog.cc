@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/listing/divide.h"
 #include "downloader/listing/short_date.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "downloader/app/app_info.h"
+#include "downloader/platform/app_info.h"
 
 namespace pelmora {
 

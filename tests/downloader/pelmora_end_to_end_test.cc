@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "downloader/net/sign_in.h"
+#include "downloader/app/sign_in.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"

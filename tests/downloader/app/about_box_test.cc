@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "downloader/platform/qt_modal_forms.h"
+#include "downloader/app/qt_modal_forms.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Opening the about box and the options dialog.
-#include "downloader/platform/qt_modal_forms.h"
+#include "downloader/app/qt_modal_forms.h"
 
 #include <QGuiApplication>
 #include <QScreen>

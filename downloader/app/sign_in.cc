@@ -1,6 +1,6 @@
 // The sign-in behind Connect: preconditions, the two plans' form posts and
 // the common steps into the download page.
-#include "downloader/net/sign_in.h"
+#include "downloader/app/sign_in.h"
 
 #include <QCoreApplication>
 

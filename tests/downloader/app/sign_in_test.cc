@@ -1,7 +1,7 @@
 // The Connect command against the stand-in gateway: both plans, the marker
 // texts, the "302" handling, server errors, the messages, the error log and
 // the page reached; and the hosts the account may be sent to.
-#include "downloader/net/sign_in.h"
+#include "downloader/app/sign_in.h"
 
 #include <gtest/gtest.h>
 
