@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The layer check finds an include planted in each layer that points upward,
+# passes the tree as it is and an include that points downward, and refuses a
+# tree that lacks a folder it checks.
+#
+#   tests/scripts/check_layers_test.sh <source root>
+set -euo pipefail
+
+source_root=$(cd "${1:?source root}" && pwd)
+check="$source_root/scripts/check-layers.sh"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+cp -r "$source_root/common" "$source_root/viewer" "$source_root/downloader" "$tree/"
+
+failures=0
+fail() {
+  echo "FAIL $1: $2"
+  failures=$((failures + 1))
+}
+
+# Runs the check on the copy with `line` added to a new file `file`; expects
+# exit code `want` and, for 1, the planted file named in the report.
+expect() {
+  local name=$1 file=$2 line=$3 want=$4
+  mkdir -p "$tree/$(dirname "$file")"
+  printf '%s\n' "$line" >"$tree/$file"
+  local output status=0
+  output=$("$check" "$tree" 2>&1) || status=$?
+  rm -f "$tree/$file"
+  if ((status != want)); then
+    fail "$name" "exit $status, wanted $want: $output"
+  elif ((want == 1)) && ! grep -q "^$file:1:" <<<"$output"; then
+    fail "$name" "the report does not name $file: $output"
+  else
+    echo "ok   $name"
+  fi
+}
+
+# name ; file planted ; its include ; exit code wanted
+cases=(
+  'common_includes_the_viewer;common/planted.cc;#include "viewer/engine/page/page_doc.h";1'
+  'archive_includes_records;viewer/engine/archive/planted.cc;#include "viewer/engine/records/planted.h";1'
+  'records_include_the_page_model;viewer/engine/records/planted.h;#include "viewer/engine/page/planted.h";1'
+  'page_model_includes_a_builder;viewer/engine/page/planted.cc;#include "viewer/engine/pages/planted.h";1'
+  'builder_includes_the_qt_canvas;viewer/engine/pages/planted.cc;#include "viewer/engine/qt/planted.h";1'
+  'engine_includes_a_window;viewer/engine/qt/planted.cc;#include "viewer/windows/shell/planted.h";1'
+  'engine_includes_qt;viewer/engine/page/planted.h;#include <QString>;1'
+  'engine_include_indented;viewer/engine/records/planted.cc;  #  include "viewer/windows/views/planted.h";1'
+  'windows_include_the_second_configuration;viewer/windows/views/planted.cc;#include "viewer/second/planted.h";1'
+  'notice_includes_the_downloader;downloader/notice/planted.cc;#include "downloader/net/http_client.h";1'
+  'notice_core_includes_qt;downloader/notice/core/planted.cc;#include <QImage>;1'
+  'net_includes_the_form;downloader/net/planted.cc;#include "downloader/app/ruv_navi_form.h";1'
+  'config_includes_a_page;downloader/config/planted.h;#include "downloader/pages/start_frame.h";1'
+  'listing_includes_the_form;downloader/listing/planted.cc;#include "downloader/app/banner.h";1'
+  'platform_includes_the_form;downloader/platform/planted.cc;#include "downloader/app/ruv_navi_form.h";1'
+  'page_includes_net_downward;downloader/pages/planted.cc;#include "downloader/net/http_client.h";0'
+  'window_includes_the_engine_downward;viewer/windows/views/planted.cc;#include "viewer/engine/page/page_doc.h";0'
+  'qt_canvas_includes_qt;viewer/engine/qt/planted.cc;#include <QPainter>;0'
+)
+
+expect tree_as_it_is common/planted.cc '// nothing' 0
+for entry in "${cases[@]}"; do
+  IFS=';' read -r name file line want <<<"$entry"
+  expect "$name" "$file" "$line" "$want"
+done
+
+mv "$tree/downloader/listing" "$tree/listing-moved"
+status=0
+"$check" "$tree" >/dev/null 2>&1 || status=$?
+if ((status == 2)); then echo "ok   missing_folder"; else fail missing_folder "exit $status, wanted 2"; fi
+
+if ((failures)); then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "all cases passed"
