@@ -93,6 +93,9 @@ class HttpClient::Transfer : public QObject {
     origin_ = url;
     Start(url);
     if (!done_) loop_.exec();
+    // The loop also ends from outside: the application quitting ends every
+    // loop of the thread. A transfer that is not over has not succeeded.
+    if (!done_) Fail(HttpError::kAborted, QStringLiteral("the wait was ended from outside"));
     return response_;
   }
 

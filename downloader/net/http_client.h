@@ -32,6 +32,8 @@
 // - HTTP/1.1 only. TLS errors are never ignored; SetCaCertificates adds
 //   authorities to the system's.
 // - Abort() ends the running transfer (HttpError::kAborted); nothing otherwise.
+//   So does anything else that ends the local event loop (the application
+//   quitting): the request fails, and GetToFile/PostToFile save nothing.
 // - Every request has an inactivity timeout (SetTimeout): no byte sent or
 //   received for that long fails it with HttpError::kTimeout.
 // - Destroying a client aborts its running request; the caller's Get/Post then

@@ -46,4 +46,27 @@ inline bool WaitUntil(const std::function<bool()>& done, int limitMs = kHangLimi
   return done();
 }
 
+// Ends every event loop of the thread, as the application's quitting does.
+// Qt then refuses to run any loop until the application's own exec() has run
+// once more, which the destructor does, so the tests after this one wait on
+// events as before.
+class ApplicationQuit {
+ public:
+  ApplicationQuit() = default;
+  ApplicationQuit(const ApplicationQuit&) = delete;
+  ApplicationQuit& operator=(const ApplicationQuit&) = delete;
+  ~ApplicationQuit() {
+    if (!quit_) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
+  void Now() {
+    quit_ = true;
+    QCoreApplication::exit(0);
+  }
+
+ private:
+  bool quit_ = false;
+};
+
 }  // namespace pelmora_test

@@ -209,12 +209,20 @@ INSTANTIATE_TEST_SUITE_P(Framings, ProgressTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Downloads into a file either leave the whole new file or what was there.
+enum class Break {
+  kUserAbort,
+  kServerDrop,
+  kApplicationQuit,  // ends every event loop, the transfer's own among them
+};
+
 struct BrokenTransferCase {
   const char* name;
   bool fileExisted;
-  bool abortByUser;  // else the server drops the connection
+  Break by;
   Framing framing;
 };
+
+void PrintTo(const BrokenTransferCase& c, std::ostream* out) { *out << c.name; }
 
 class BrokenTransferTest : public ruv_test::StandInTest,
                            public ::testing::WithParamInterface<BrokenTransferCase> {};
@@ -223,21 +231,25 @@ TEST_P(BrokenTransferTest, LeavesTheOldFileOrNone) {
   const BrokenTransferCase& param = GetParam();
   const QByteArray path = "/big/1000000.bin";
   standin::Behaviour behaviour = Paced(16 * 1024, 5, param.framing);
-  if (!param.abortByUser) behaviour.delivery.dropAfter = 100'000;
+  if (param.by == Break::kServerDrop) behaviour.delivery.dropAfter = 100'000;
   standin_->SetBehaviour(path, behaviour);
   const QString target = Path(QStringLiteral("data.lzh"));
   if (param.fileExisted) WriteFile(target, "previous archive");
 
   auto client = NewClient();
+  pelmora_test::ApplicationQuit quit;
   qint64 seen = 0;
   QObject::connect(client.get(), &HttpClient::Progress, [&](qint64 received, qint64) {
+    const bool first_past_half = seen < 50'000 && received >= 50'000;
     seen = received;
-    if (param.abortByUser && received >= 50'000) client->Abort();
+    if (!first_past_half) return;
+    if (param.by == Break::kUserAbort) client->Abort();
+    if (param.by == Break::kApplicationQuit) quit.Now();
   });
   EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(path), target));
   EXPECT_GT(seen, 0) << "the transfer should have started";
   EXPECT_EQ(client->LastResponse().error,
-            param.abortByUser ? HttpError::kAborted : HttpError::kNetwork);
+            param.by == Break::kServerDrop ? HttpError::kNetwork : HttpError::kAborted);
   if (param.fileExisted)
     EXPECT_EQ(ReadFile(target), "previous archive");
   else
@@ -248,11 +260,15 @@ TEST_P(BrokenTransferTest, LeavesTheOldFileOrNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenTransferTest,
-    ::testing::Values(BrokenTransferCase{"AbortNew", false, true, Framing::kContentLength},
-                      BrokenTransferCase{"AbortExisting", true, true, Framing::kContentLength},
-                      BrokenTransferCase{"DropNew", false, false, Framing::kContentLength},
-                      BrokenTransferCase{"DropExisting", true, false, Framing::kContentLength},
-                      BrokenTransferCase{"DropChunked", false, false, Framing::kChunked}),
+    ::testing::Values(
+        BrokenTransferCase{"AbortNew", false, Break::kUserAbort, Framing::kContentLength},
+        BrokenTransferCase{"AbortExisting", true, Break::kUserAbort, Framing::kContentLength},
+        BrokenTransferCase{"DropNew", false, Break::kServerDrop, Framing::kContentLength},
+        BrokenTransferCase{"DropExisting", true, Break::kServerDrop, Framing::kContentLength},
+        BrokenTransferCase{"DropChunked", false, Break::kServerDrop, Framing::kChunked},
+        BrokenTransferCase{"QuitNew", false, Break::kApplicationQuit, Framing::kContentLength},
+        BrokenTransferCase{"QuitExisting", true, Break::kApplicationQuit,
+                           Framing::kContentLength}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, CompleteDownloadReplacesTheFile) {
