@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -21,7 +22,8 @@ namespace viewer::testing {
 // the records sorted by the kind's sort, each under the row of its kana.
 inline std::vector<std::vector<std::string>> ExpectedRows(const NameWindowTraits& traits,
                                                           std::string bytes) {
-  traits.sort(ruv::MutableRecordSpan(bytes.data(), bytes.size(), traits.recordSize));
+  EXPECT_TRUE(traits.sort(ruv::MutableRecordSpan(bytes.data(), bytes.size(), traits.recordSize),
+                          ruv::AllocBlock));
   const ruv::RecordSpan records(bytes, traits.recordSize);
   std::vector<std::vector<std::string>> rows(KANA_BUCKET_COUNT);
   for (size_t i = 0; i < records.size(); ++i) {
@@ -35,7 +37,8 @@ inline std::vector<std::vector<std::string>> ExpectedRows(const NameWindowTraits
 // The record of `bytes` (sorted as the window sorts) listed `row`th under `bucket`.
 inline std::string RecordUnder(const NameWindowTraits& traits, std::string bytes, int bucket,
                                size_t row) {
-  traits.sort(ruv::MutableRecordSpan(bytes.data(), bytes.size(), traits.recordSize));
+  EXPECT_TRUE(traits.sort(ruv::MutableRecordSpan(bytes.data(), bytes.size(), traits.recordSize),
+                          ruv::AllocBlock));
   const ruv::RecordSpan records(bytes, traits.recordSize);
   for (size_t i = 0; i < records.size(); ++i) {
     if (KanaBucketOf(records[i].substr(traits.kanaOffset, 2)) != bucket) continue;
@@ -58,6 +61,22 @@ class NameWindowTest : public RaceWindowTest {
   }
   static void ChooseItem(CNameIndexFrame* frame, int row) {
     NameList(frame)->setCurrentItem(NameList(frame)->topLevelItem(row));
+  }
+  // The user steps the kana combo box to row `bucket` with the arrow keys.
+  static void KeyToRow(CNameIndexFrame* frame, int bucket) {
+    QComboBox* combo = Combo(frame);
+    for (int step = 0; step < KANA_BUCKET_COUNT && combo->currentIndex() != bucket; ++step) {
+      QTest::keyClick(combo, combo->currentIndex() < bucket ? Qt::Key_Down : Qt::Key_Up);
+    }
+    EXPECT_EQ(combo->currentIndex(), bucket);
+  }
+  // The user clicks row `row` of the name list (the window must be shown).
+  static void ClickItem(CNameIndexFrame* frame, int row) {
+    QTreeWidget* list = NameList(frame);
+    ASSERT_LT(row, list->topLevelItemCount());
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " in view";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
   }
   // The names listed under the row chosen now.
   static std::vector<std::string> ListedNames(CNameIndexFrame* frame) {

@@ -1,7 +1,8 @@
 // The six name-index windows that archives open: each from its own member of
 // a generated archive, with its class, title, kana rows, names in sort order,
-// columns and pages; updates by a second archive (one that cannot be indexed
-// leaves the window as it was); empty members; and the blocks freed on close.
+// columns and pages; updates by a second archive (one that cannot be sorted
+// or indexed leaves the window as it was, and a window whose records cannot
+// be sorted opens empty); empty members; and the blocks freed on close.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -168,38 +169,113 @@ void* FailingAllocate(int elemSize, int count) {
   return ruv::AllocBlock(elemSize, count);
 }
 
-TEST_F(NameWindowTest, AnUpdateThatCannotBeIndexedLeavesTheWindowAsItWas) {
+// Where memory runs out during an update: in the sort (its record order,
+// or the record it moves through) or in the kana index (after `made` of its
+// buckets).
+struct MemoryCase {
+  const char* label;
+  bool inSort;
+  int made;  // allocations that succeed before the failing one
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.label; }
+
+class NameWindowMemoryTest : public NameWindowTest,
+                             public ::testing::WithParamInterface<MemoryCase> {
+ protected:
+  static void FailAllocations(CNameIndexFrame* frame, const MemoryCase& c) {
+    allocationsLeft = c.made;
+    if (c.inSort) {
+      frame->SetSortAllocatorForTesting(FailingAllocate);
+    } else {
+      frame->NameView()->SetBucketAllocatorForTesting(FailingAllocate);
+    }
+  }
+  static void AllowAllocations(CNameIndexFrame* frame) {
+    frame->SetSortAllocatorForTesting(ruv::AllocBlock);
+    frame->NameView()->SetBucketAllocatorForTesting(ruv::AllocBlock);
+  }
+};
+
+TEST_P(NameWindowMemoryTest, AnUpdateThatRunsOutOfMemoryLeavesTheWindowAsItWas) {
   Start();
+  Frame().resize(1000, 700);
+  Frame().show();
   const QString firstPath = OpenMembers("first.lzh", JockeysOf(samples::kDefaultSeed));
   auto* frame = Window<CJockeyFrame>();
   ASSERT_NE(frame, nullptr);
-  ChooseRow(frame, 1);
-  ChooseItem(frame, 1);
+  frame->showMaximized();
+  ProcessEvents();
+  KeyToRow(frame, 1);
+  ClickItem(frame, 1);
   const std::string page = Shown(frame);
   const auto names = ListedNames(frame);
+  ASSERT_GT(names.size(), 1u);
   const size_t before = ruv::BlockBytesInUse();
+
+  FailAllocations(frame, GetParam());
   const Members second = JockeysOf(samples::kDefaultSeed + 1);
-  for (int made : {0, 4, KANA_BUCKET_COUNT - 1}) {
-    SCOPED_TRACE(made);
-    allocationsLeft = made;
-    frame->NameView()->SetBucketAllocatorForTesting(FailingAllocate);
-    OpenMembers("second.lzh", second);
-    ASSERT_EQ(Window<CJockeyFrame>(), frame);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("騎手 : ") + firstPath);
-    EXPECT_EQ(Combo(frame)->currentIndex(), 1);
-    EXPECT_EQ(ListedNames(frame), names);
-    EXPECT_EQ(Shown(frame), page);
-    EXPECT_EQ(ruv::BlockBytesInUse(), before) << "the new block and partial index are freed";
-    // The list still leads to the old records.
-    ChooseItem(frame, 0);
-    ChooseItem(frame, 1);
-    EXPECT_EQ(Shown(frame), page);
-  }
-  frame->NameView()->SetBucketAllocatorForTesting(ruv::AllocBlock);
+  OpenMembers("second.lzh", second);
+  ASSERT_EQ(Window<CJockeyFrame>(), frame);
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("騎手 : ") + firstPath);
+  EXPECT_EQ(Combo(frame)->currentIndex(), 1);
+  EXPECT_EQ(ListedNames(frame), names);
+  EXPECT_EQ(Shown(frame), page);
+  EXPECT_EQ(ruv::BlockBytesInUse(), before) << "the new block and what was made for it are freed";
+  // The list still leads to the old records.
+  ClickItem(frame, 0);
+  ClickItem(frame, 1);
+  EXPECT_EQ(Shown(frame), page);
+
+  AllowAllocations(frame);
   const QString secondPath = OpenMembers("second.lzh", second);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("騎手 : ") + secondPath);
   EXPECT_EQ(ListedNames(frame), ExpectedRows(frame->Traits(), second.front().bytes)[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FailedAllocation, NameWindowMemoryTest,
+    ::testing::Values(MemoryCase{"sort_order", true, 0}, MemoryCase{"sort_spare_record", true, 1},
+                      MemoryCase{"index_first_bucket", false, 0},
+                      MemoryCase{"index_fifth_bucket", false, 4},
+                      MemoryCase{"index_last_bucket", false, KANA_BUCKET_COUNT - 1}),
+    [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.label); });
+
+// Fails the sort's first allocation (its record order) or its second (the
+// record it moves through) while the window is made.
+class NameWindowSortMemoryTest : public NameWindowTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(NameWindowSortMemoryTest, AWindowWhoseRecordsCannotBeSortedOpensEmpty) {
+  Start();
+  const Members jockeys = JockeysOf(samples::kDefaultSeed);
+  const size_t before = ruv::BlockBytesInUse();
+  {
+    // What the opener does, with the sort failing.
+    auto* frame = new CJockeyFrame(Frame());
+    frame->m_blocks.records.reset(ruv::AllocBlock(1, int(jockeys.front().bytes.size())));
+    std::copy(jockeys.front().bytes.begin(), jockeys.front().bytes.end(),
+              frame->m_blocks.records.bytes());
+    allocationsLeft = GetParam();
+    frame->SetSortAllocatorForTesting(FailingAllocate);
+    ASSERT_TRUE(frame->CreateFrame(&Frame(), Frame().GetNewChildStyle()));
+  }
+  auto* frame = Window<CJockeyFrame>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(NameList(frame)->topLevelItemCount(), 0);
+  EXPECT_EQ(frame->m_pPageView->Page(), nullptr);
+  for (int b = 0; b < KANA_BUCKET_COUNT; ++b) EXPECT_EQ(frame->NameView()->Index().Count(b), 0u);
+  KeyToRow(frame, 2);
+  EXPECT_EQ(NameList(frame)->topLevelItemCount(), 0) << "no row lists anything";
+  frame->close();
+  ProcessEvents();
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedAllocation, NameWindowSortMemoryTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("order") : std::string("spare");
+                         });
 
 TEST_F(NameWindowTest, AMemberWithoutAWholeRecordOpensAnEmptyWindow) {
   for (const size_t bytes : {size_t{0}, size_t{1728}}) {

@@ -31,6 +31,10 @@ inline constexpr size_t kMaxBlockDataSize = size_t(INT32_MAX) - kBlockHeaderSize
 // runs out.
 void* AllocBlock(int elem_size, int count);
 
+// A maker of blocks as AllocBlock: code that takes one lets a test make an
+// allocation fail on purpose.
+using BlockAllocator = void* (*)(int elem_size, int count);
+
 // Frees a block made here; null and foreign handles are ignored.
 void FreeBlock(void* handle);
 

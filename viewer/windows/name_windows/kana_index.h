@@ -38,7 +38,7 @@ class KanaIndex {
  public:
   // Makes one bucket (element size 4, `count` zeroed entries); null when it
   // cannot. ruv::AllocBlock unless a test fails it on purpose.
-  using BucketAllocator = void* (*)(int elem_size, int count);
+  using BucketAllocator = ruv::BlockAllocator;
 
   KanaIndex() = default;
   KanaIndex(KanaIndex&&) = default;

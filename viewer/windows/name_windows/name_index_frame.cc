@@ -33,13 +33,13 @@ ruv::MutableRecordSpan CNameIndexFrame::Records() const {
 
 void CNameIndexFrame::OnFillList() {
   SetActiveSelectView();
-  traits_.sort(Records());
+  if (!traits_.sort(Records(), sortAllocate_)) return;
   NameView()->SetData(Records());
 }
 
 int CNameIndexFrame::Update(NameBlocks blocks) {
   const auto records = ruv::MutableRecordSpan::OfBlock(blocks.records.get(), traits_.recordSize);
-  traits_.sort(records);
+  if (!traits_.sort(records, sortAllocate_)) return 1;
   std::optional<KanaIndex> index = NameView()->BuildKanaIndex(records);
   if (!index) return 1;
   // The view moves to the new records before the old block goes.

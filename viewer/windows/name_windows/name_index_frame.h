@@ -31,8 +31,9 @@ class CNameIndexFrame : public CDataFrame {
   ~CNameIndexFrame() override;
 
   // New data for the open window. The new records are sorted and indexed
-  // before anything is exchanged: when the index cannot be built the window
-  // keeps its data, title, list and page and the new block is freed. Else
+  // before anything is exchanged: when memory runs out for either the
+  // window keeps its data, title, list and page and the new block is freed.
+  // Else
   // the old block is freed, the title follows the dispatch, the combo box
   // goes back to "ア" and the first record of "ア" is shown (an empty "ア"
   // keeps the page). Returns 1.
@@ -45,6 +46,9 @@ class CNameIndexFrame : public CDataFrame {
   // The whole records of the block.
   ruv::MutableRecordSpan Records() const;
 
+  // Lets a test make the sort's allocations fail.
+  void SetSortAllocatorForTesting(ruv::BlockAllocator allocate) { sortAllocate_ = allocate; }
+
   NameBlocks m_blocks;
 
  protected:
@@ -55,11 +59,13 @@ class CNameIndexFrame : public CDataFrame {
   // The select view of the kind (CHorseSelView ...).
   CSelectView* CreateSelectView() override = 0;
   // The select view becomes the active view; the records are sorted and
-  // listed, and the first of "ア" shown.
+  // listed, and the first of "ア" shown. Records that cannot be sorted are
+  // not listed: the window opens empty.
   void OnFillList() override;
 
  private:
   const NameWindowTraits& traits_;
+  ruv::BlockAllocator sortAllocate_ = ruv::AllocBlock;
 };
 
 }  // namespace viewer

@@ -18,6 +18,18 @@ constexpr NameSortKey kCommentSort{NameSortKey::kBytes, 27, 18};
 constexpr NameSortKey kPedSort{NameSortKey::kBytes, 7, 30};
 constexpr NameSortKey kPed5Sort{NameSortKey::kBytes, 7, 37};
 
+template <const NameSortKey& key>
+bool SortByKey(ruv::MutableRecordSpan records, ruv::BlockAllocator allocate) {
+  return SortRecordsByName(records, key, allocate);
+}
+constexpr auto SortHorseRecords = SortByKey<kHorseSort>;
+constexpr auto SortSireRecords = SortByKey<kSireSort>;
+constexpr auto SortJockeyRecords = SortByKey<kPersonSort>;
+constexpr auto SortStableRecords = SortByKey<kPersonSort>;
+constexpr auto SortCommentRecords = SortByKey<kCommentSort>;
+constexpr auto SortPedRecords = SortByKey<kPedSort>;
+constexpr auto SortPed5Records = SortByKey<kPed5Sort>;
+
 constexpr NameListColumn kHorseName{"馬名", 120, Qt::AlignLeft};
 constexpr NameListColumn kPersonName{"名前", 100, Qt::AlignLeft};
 constexpr NameListColumn kNone{nullptr, 0, Qt::AlignLeft};
@@ -129,16 +141,6 @@ const NameWindowTraits* VistrelNameWindow(int kind) {
   }
   return nullptr;
 }
-
-void SortHorseRecords(ruv::MutableRecordSpan records) { SortRecordsByName(records, kHorseSort); }
-void SortSireRecords(ruv::MutableRecordSpan records) { SortRecordsByName(records, kSireSort); }
-void SortJockeyRecords(ruv::MutableRecordSpan records) { SortRecordsByName(records, kPersonSort); }
-void SortStableRecords(ruv::MutableRecordSpan records) { SortRecordsByName(records, kPersonSort); }
-void SortCommentRecords(ruv::MutableRecordSpan records) {
-  SortRecordsByName(records, kCommentSort);
-}
-void SortPedRecords(ruv::MutableRecordSpan records) { SortRecordsByName(records, kPedSort); }
-void SortPed5Records(ruv::MutableRecordSpan records) { SortRecordsByName(records, kPed5Sort); }
 
 QString HorseSexAgeText(std::string_view horse) {
   const char* sex = "";

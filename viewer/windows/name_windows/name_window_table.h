@@ -30,8 +30,9 @@ struct NameWindowTraits {
   size_t recordSize;  // bytes; a shorter tail of the block is no record
   QPoint comboAt;     // combo box 1016, dialog units
   QPoint listAt;      // list 1015, dialog units
-  // SortHorseRecords ...: the records in place, ascending by name.
-  void (*sort)(ruv::MutableRecordSpan records);
+  // SortHorseRecords ...: the records in place, ascending by name; false,
+  // with the records as they were, when `allocate` fails the sort.
+  bool (*sort)(ruv::MutableRecordSpan records, ruv::BlockAllocator allocate);
   size_t kanaOffset;  // the field whose first character picks the kana row
   NameListColumn nameColumn;
   size_t nameOffset, nameLength;  // the name column's bytes
@@ -50,15 +51,6 @@ struct NameWindowTraits {
 
 // Vistrel's row for `kind`; null for a kind that is no name-index window.
 const NameWindowTraits* VistrelNameWindow(int kind);
-
-// The sorts of the RN3 name lists.
-void SortHorseRecords(ruv::MutableRecordSpan records);
-void SortSireRecords(ruv::MutableRecordSpan records);
-void SortJockeyRecords(ruv::MutableRecordSpan records);
-void SortStableRecords(ruv::MutableRecordSpan records);
-void SortCommentRecords(ruv::MutableRecordSpan records);
-void SortPedRecords(ruv::MutableRecordSpan records);
-void SortPed5Records(ruv::MutableRecordSpan records);
 
 // The second columns' texts of the RN3 records.
 QString HorseSexAgeText(std::string_view horse);    // "性齢": "牝 3歳"
