@@ -70,7 +70,12 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   ApplyCommandStates();
 }
 
-TfrmRuvNavi::~TfrmRuvNavi() = default;
+TfrmRuvNavi::~TfrmRuvNavi() {
+  // The window's children go in the order they were made, and the cookie jar
+  // came before the clients that share it: they must go first.
+  delete pnlMain;
+  delete httpCredit;
+}
 
 void TfrmRuvNavi::CreateMenu() {
   const auto add = [this](QMenu* menu, const char* name, const QString& text,

@@ -274,7 +274,11 @@ class HttpClient::Transfer : public QObject {
 
 HttpClient::HttpClient(QNetworkCookieJar* cookies, QObject* parent) : QObject(parent) {
   Q_ASSERT(cookies && cookies->parent());
+  // The manager takes the jar as its child; it is shared, so it goes back to
+  // the owner that made it and outlives whichever client goes first.
+  QObject* owner = cookies->parent();
   manager_->setCookieJar(cookies);
+  cookies->setParent(owner);
   connect(manager_, &QNetworkAccessManager::authenticationRequired, this,
           [this](QNetworkReply* reply, QAuthenticator* authenticator) {
             if (running_) running_->Authenticate(reply, authenticator);
@@ -287,6 +291,9 @@ HttpClient::~HttpClient() {
     return;
   }
   running_->Orphan();
+  // The manager outlives this client until its aborted reply is gone; the
+  // jar is only promised to outlive the client.
+  manager_->setCookieJar(nullptr);
   manager_->deleteLater();
 }
 

@@ -86,7 +86,8 @@ class HttpClient : public QObject {
   static constexpr int kMaxRedirects = 10;
 
   // REQUIRES: `cookies` outlives this client and has a QObject parent (its
-  // owner), so that several clients can share it.
+  // owner), so that several clients can share it. The jar stays with that
+  // owner: no client ever takes it over or deletes it.
   explicit HttpClient(QNetworkCookieJar* cookies, QObject* parent = nullptr);
   ~HttpClient() override;
 

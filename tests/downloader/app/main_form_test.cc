@@ -3,10 +3,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include "downloader/listing/short_date.h"
 #include "downloader/pages/browser_frame.h"
+#include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 
@@ -341,6 +343,23 @@ TEST(MainForm, AbortDuringADownloadChangesThePageOnlyWhenTheRunHasEnded) {
   f.form->BeginOperation();
   f.form->EndOperation();
   EXPECT_EQ(f.form->pages().VisiblePage(), pelmora::kDownloadPage);
+}
+
+TEST(MainForm, TheClientsGoBeforeTheCookieJarTheyShare) {
+  MainFormFixture f;
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate();
+  const QPointer<http::HttpClient> sign_in = form.httpCredit;
+  const QPointer<http::HttpClient> download =
+      static_cast<pelmora::TfraDownload&>(form.downloadPage()).FWinInetHttpClient;
+  bool jar_gone = false;
+  bool clients_gone_before = false;
+  QObject::connect(form.cookieJar, &QObject::destroyed, [&] {
+    jar_gone = true;
+    clients_gone_before = sign_in.isNull() && download.isNull();
+  });
+  f.form.reset();
+  EXPECT_TRUE(jar_gone);
+  EXPECT_TRUE(clients_gone_before);
 }
 
 TEST(MainForm, HelpOpensTheHelpFileOnlyWhenItIsThere) {

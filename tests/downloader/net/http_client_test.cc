@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPointer>
 
 #include "downloader/net/http_form.h"
 #include "tests/downloader/signal_wait.h"
@@ -389,6 +390,39 @@ TEST_F(HttpClientTest, ClientsSharingAJarShareTheGatewaySession) {
   EXPECT_THAT(requests[0].Header("Cookie").toStdString(), HasSubstr("GWSESSION="));
   EXPECT_TRUE(requests[1].Header("Cookie").isEmpty());
 }
+
+// Two clients share the test's jar; one goes, and the jar must stay with
+// its owner and keep serving the other, whichever of the two was made last.
+class SharedJarTest : public ruv_test::StandInTest,
+                      public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SharedJarTest, TheJarStaysWithItsOwnerWhicheverClientGoesFirst) {
+  const bool first_made_goes = GetParam();
+  auto first = NewClient();
+  auto second = NewClient();
+  std::unique_ptr<HttpClient>& going = first_made_goes ? first : second;
+  HttpClient& staying = first_made_goes ? *second : *first;
+  QByteArray page;
+  ASSERT_TRUE(going->Post(standin_->HttpsUrl(standin::kChargeSignInPath),
+                          {"CRSYLW=0", "CRSPNK=NULL", "CRSRED=member01", "CRSBLU=pass01"}, &page));
+  const QPointer<QNetworkCookieJar> jar(jar_);
+  going.reset();
+  ASSERT_FALSE(jar.isNull()) << "the jar went with the client";
+  EXPECT_EQ(jar->parent(), &jarOwner_);
+
+  // The session cookie set through the client that went still reaches the
+  // gateway through the other.
+  const QUrl file = standin_->HttpsUrl("/ppu/member/kisyu/dkis.lzh");
+  ASSERT_TRUE(staying.Get(file, &page)) << staying.LastResponse().errorText.toStdString();
+  EXPECT_TRUE(page.contains("name=\"LOCTMP\"")) << "the payment page needs the session";
+  const auto requests = standin_->RequestsTo("/ppu/member/kisyu/dkis.lzh");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_THAT(requests[0].Header("Cookie").toStdString(), HasSubstr("GWSESSION="));
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, SharedJarTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "FirstMadeGoesFirst" : "LastMadeGoesFirst");
+});
 
 struct TimeoutCase {
   const char* name;
