@@ -1,7 +1,8 @@
-// Handing an archive's blocks to the openers: roles filled from the lead
-// entry on (the last entry of a role's types wins), each odds family to its
-// own opener, a block that two openers take copied for the later one and
-// never shared, and whatever no opener takes freed when the dispatch ends.
+// Handing an archive's blocks to the openers: roles filled from the archive
+// (the last entry of a role's types wins), the odds windows' second and
+// third records from either family unless the archive holds both, a block
+// that two openers take copied for the later one and never shared, and
+// whatever no opener takes freed when the dispatch ends.
 #include "viewer/windows/frames/dispatch_blocks.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ constexpr OpenerRow kEitherOpeners[] = {
 // Entries as the loader leaves them: ascending types, a block each whose
 // bytes are the type's number.
 struct Entries {
-  explicit Entries(std::initializer_list<ruv::DataType> types) {
+  explicit Entries(const std::vector<ruv::DataType>& types) {
     size_t i = 0;
     for (ruv::DataType type : types) {
       entries[i].type = type;
@@ -145,6 +146,98 @@ TEST(DispatchBlocks, EachOddsFamilyTakesItsOwnBlocks) {
   }
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
 }
+
+// The roles (main, second, third) an odds window of Vistrel takes from an
+// archive of odds members; 0 for none, and all 0 for no window.
+using OddsRoles = std::array<ruv::DataType, 3>;
+
+struct OddsArchiveCase {
+  const char* label;
+  std::vector<ruv::DataType> members;  // ascending, as the loader leaves them
+  OddsRoles forecast;
+  OddsRoles final_;
+};
+
+void PrintTo(const OddsArchiveCase& c, std::ostream* os) { *os << c.label; }
+
+class OddsArchiveTest : public ::testing::TestWithParam<OddsArchiveCase> {};
+
+TEST_P(OddsArchiveTest, EachWindowTakesItsRoles) {
+  const OddsArchiveCase& c = GetParam();
+  const size_t before = ruv::BlockBytesInUse();
+  {
+    Entries e(c.members);
+    const size_t loaded = ruv::BlockBytesInUse();
+    DispatchBlocks dispatch(e.span(), VistrelOpeners());
+    std::vector<OpenerBlocks> taken;
+    for (int i = 0; i < int(e.count); ++i) {
+      if (dispatch.OpenerOf(i)) taken.push_back(dispatch.Take(i));
+    }
+    const auto rolesOf = [&](ruv::DataType lead) {
+      for (const OpenerBlocks& blocks : taken) {
+        if (blocks.types[0] != lead) continue;
+        for (size_t r = 0; r < 3; ++r) {
+          if (blocks.types[r]) ExpectBlockOf(blocks.blocks[r], blocks.types[r]);
+        }
+        EXPECT_EQ(blocks.types[3], 0);
+        return OddsRoles{blocks.types[0], blocks.types[1], blocks.types[2]};
+      }
+      return OddsRoles{};
+    };
+    EXPECT_EQ(rolesOf(DATA_ODS), c.forecast);
+    EXPECT_EQ(rolesOf(DATA_KOD), c.final_);
+    EXPECT_EQ(ruv::BlockBytesInUse(), loaded) << "no block is copied";
+  }
+  EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+constexpr OddsRoles kNoWindow{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, OddsArchiveTest,
+    ::testing::Values(OddsArchiveCase{"forecast_family",
+                                      {DATA_ODS, DATA_ODS2},
+                                      {DATA_ODS, DATA_ODS2, 0},
+                                      kNoWindow},
+                      OddsArchiveCase{"final_family",
+                                      {DATA_KOD, DATA_KOD2, DATA_KOD3},
+                                      kNoWindow,
+                                      {DATA_KOD, DATA_KOD2, DATA_KOD3}},
+                      OddsArchiveCase{"forecast_with_the_final_second_and_third",
+                                      {DATA_ODS, DATA_KOD2, DATA_KOD3},
+                                      {DATA_ODS, DATA_KOD2, DATA_KOD3},
+                                      kNoWindow},
+                      OddsArchiveCase{"final_with_the_forecast_second",
+                                      {DATA_ODS2, DATA_KOD, DATA_KOD3},
+                                      kNoWindow,
+                                      {DATA_KOD, DATA_ODS2, DATA_KOD3}},
+                      OddsArchiveCase{"forecast_with_both_seconds_takes_its_own",
+                                      {DATA_ODS, DATA_ODS2, DATA_KOD2},
+                                      {DATA_ODS, DATA_ODS2, 0},
+                                      kNoWindow},
+                      OddsArchiveCase{"final_with_both_seconds_takes_its_own",
+                                      {DATA_ODS2, DATA_KOD, DATA_KOD2},
+                                      kNoWindow,
+                                      {DATA_KOD, DATA_KOD2, 0}},
+                      OddsArchiveCase{"both_families",
+                                      {DATA_ODS, DATA_ODS2, DATA_KOD, DATA_KOD2, DATA_KOD3},
+                                      {DATA_ODS, DATA_ODS2, 0},
+                                      {DATA_KOD, DATA_KOD2, DATA_KOD3}},
+                      OddsArchiveCase{"both_families_forecast_without_its_second",
+                                      {DATA_ODS, DATA_KOD, DATA_KOD2, DATA_KOD3},
+                                      {DATA_ODS, 0, 0},
+                                      {DATA_KOD, DATA_KOD2, DATA_KOD3}},
+                      OddsArchiveCase{"both_families_final_without_its_second",
+                                      {DATA_ODS, DATA_ODS2, DATA_KOD, DATA_KOD3},
+                                      {DATA_ODS, DATA_ODS2, 0},
+                                      {DATA_KOD, 0, DATA_KOD3}},
+                      OddsArchiveCase{"seconds_without_a_main_open_nothing",
+                                      {DATA_ODS2, DATA_KOD2, DATA_KOD3},
+                                      kNoWindow,
+                                      kNoWindow}),
+    [](const ::testing::TestParamInfo<OddsArchiveCase>& info) {
+      return std::string(info.param.label);
+    });
 
 TEST(DispatchBlocks, BlocksNoOpenerTakesAreFreedWhenTheDispatchEnds) {
   const size_t before = ruv::BlockBytesInUse();

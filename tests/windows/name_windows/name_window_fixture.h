@@ -12,6 +12,7 @@
 
 #include "common/cp932.h"
 #include "tests/windows/race_window_fixture.h"
+#include "tests/windows/user_input.h"
 #include "viewer/engine/records/record_text.h"
 #include "viewer/windows/name_windows/name_frames.h"
 #include "viewer/windows/race_windows/denma_frame.h"
@@ -71,13 +72,7 @@ class NameWindowTest : public RaceWindowTest {
     EXPECT_EQ(combo->currentIndex(), bucket);
   }
   // The user clicks row `row` of the name list (the window must be shown).
-  static void ClickItem(CNameIndexFrame* frame, int row) {
-    QTreeWidget* list = NameList(frame);
-    ASSERT_LT(row, list->topLevelItemCount());
-    const QRect rect = list->visualItemRect(list->topLevelItem(row));
-    ASSERT_TRUE(list->viewport()->rect().contains(rect.center())) << "row " << row << " in view";
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
+  static void ClickItem(CNameIndexFrame* frame, int row) { ClickListRow(NameList(frame), row); }
   // The names listed under the row chosen now.
   static std::vector<std::string> ListedNames(CNameIndexFrame* frame) {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 // The odds windows: one per family (forecast, final) with its own kind,
 // title and blocks, the list of races, the page of each race with its second
-// and third records found by RaceKey (or without them), an update of the
+// and third records found by RaceKey (or without them), the other family's
+// second and third records in an archive of one family, an update of the
 // open window, and an update that leaves the window without a page.
 #include "viewer/windows/race_windows/odds_frame.h"
 
@@ -12,6 +13,7 @@
 #include "common/cp932.h"
 #include "tests/windows/pixel_count.h"
 #include "tests/windows/race_window_fixture.h"
+#include "tests/windows/user_input.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/records/race_key.h"
@@ -43,6 +45,8 @@ const Family kForecast{"forecast",
 const Family kFinal{"final",       ruv::OddsMode::kFinal, FRAME_KIND_ODDS_FINAL, "確定オッズ : ",
                     "ruv_kod.rn3", "ruv_kod2.rn3",        "ruv_kod3.rn3"};
 
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
 Members FamilyMembers(const Family& family) {
   return family.third ? Pick(RaceDayMembers(), {family.main, family.second, family.third})
                       : Pick(RaceDayMembers(), {family.main, family.second});
@@ -64,6 +68,13 @@ std::string OddsPageOf(const Family& family, const Members& members, size_t inde
                                              RecordOfRace(copy, family.second, kSecondSize, race),
                                              RecordOfRace(copy, family.third, kThirdSize, race))
                               .get());
+}
+
+// The block holds the bytes of member `name`.
+bool Holds(const ruv::CountedBlock& block, Members& members, const char* name) {
+  const std::string& bytes = BytesOf(members, name);
+  return block && block.count() == bytes.size() &&
+         std::memcmp(block.bytes(), bytes.data(), bytes.size()) == 0;
 }
 
 size_t RaceCount(const Family& family, const Members& members) {
@@ -141,6 +152,60 @@ INSTANTIATE_TEST_SUITE_P(Families, OddsWindowTest, ::testing::Values(kForecast, 
                            return info.param.name;
                          });
 
+// An archive of one family whose second or third records come from the
+// other family's members: the window takes them all the same.
+const Family kForecastWithFinalRecords{"forecast_with_the_final_second_and_third",
+                                       ruv::OddsMode::kForecast,
+                                       FRAME_KIND_ODDS_FORECAST,
+                                       "予想オッズ : ",
+                                       "ruv_ods.rn3",
+                                       "ruv_kod2.rn3",
+                                       "ruv_kod3.rn3"};
+const Family kFinalWithForecastSecond{"final_with_the_forecast_second",
+                                      ruv::OddsMode::kFinal,
+                                      FRAME_KIND_ODDS_FINAL,
+                                      "確定オッズ : ",
+                                      "ruv_kod.rn3",
+                                      "ruv_ods2.rn3",
+                                      "ruv_kod3.rn3"};
+
+class OddsLentRecordsTest : public OddsWindowTest {};
+
+TEST_P(OddsLentRecordsTest, AnArchiveOfOneFamilyShowsTheOtherFamilysRecords) {
+  const Family& family = GetParam();
+  Start();
+  Frame().resize(1000, 700);
+  Frame().show();
+  Members members = FamilyMembers(family);
+  ASSERT_EQ(members.size(), 3u);
+  const QString path = OpenMembers("lent.lzh", members);
+  ASSERT_EQ(Windows().size(), 1u);
+  COddsFrame* frame = Window<COddsFrame>();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->m_nKind, family.kind);
+  EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(family.prefix) + path);
+  EXPECT_TRUE(Holds(frame->m_blocks.main, members, family.main));
+  EXPECT_TRUE(Holds(frame->m_blocks.second, members, family.second));
+  EXPECT_TRUE(Holds(frame->m_blocks.third, members, family.third));
+
+  Family mainOnly = family;
+  mainOnly.second = mainOnly.third = nullptr;
+  EXPECT_EQ(ShownPage(frame), OddsPageOf(family, members, 0));
+  EXPECT_NE(ShownPage(frame), OddsPageOf(mainOnly, members, 0)) << "with the lent tables";
+  frame->showMaximized();
+  ProcessEvents();
+  for (int row : {3, 1}) {
+    ClickListRow(List(frame), row);
+    EXPECT_EQ(ShownPage(frame), OddsPageOf(family, members, size_t(row))) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFamily, OddsLentRecordsTest,
+                         ::testing::Values(kForecastWithFinalRecords, kFinalWithForecastSecond),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                           return info.param.name;
+                         });
+
 class OddsFamiliesTest : public RaceWindowTest {};
 
 TEST_F(OddsFamiliesTest, BothFamiliesInOneArchiveOpenTwoWindowsWithTheirOwnBlocks) {
@@ -159,17 +224,12 @@ TEST_F(OddsFamiliesTest, BothFamiliesInOneArchiveOpenTwoWindowsWithTheirOwnBlock
   EXPECT_EQ(final_->m_nKind, FRAME_KIND_ODDS_FINAL);
   EXPECT_EQ(Frame().ActiveChild(), final_);
 
-  const auto holds = [&](const ruv::CountedBlock& block, const char* name) {
-    const std::string& bytes = BytesOf(members, name);
-    return block && block.count() == bytes.size() &&
-           std::memcmp(block.bytes(), bytes.data(), bytes.size()) == 0;
-  };
-  EXPECT_TRUE(holds(forecast->m_blocks.main, "ruv_ods.rn3"));
-  EXPECT_TRUE(holds(forecast->m_blocks.second, "ruv_ods2.rn3"));
+  EXPECT_TRUE(Holds(forecast->m_blocks.main, members, "ruv_ods.rn3"));
+  EXPECT_TRUE(Holds(forecast->m_blocks.second, members, "ruv_ods2.rn3"));
   EXPECT_FALSE(forecast->m_blocks.third);
-  EXPECT_TRUE(holds(final_->m_blocks.main, "ruv_kod.rn3"));
-  EXPECT_TRUE(holds(final_->m_blocks.second, "ruv_kod2.rn3"));
-  EXPECT_TRUE(holds(final_->m_blocks.third, "ruv_kod3.rn3"));
+  EXPECT_TRUE(Holds(final_->m_blocks.main, members, "ruv_kod.rn3"));
+  EXPECT_TRUE(Holds(final_->m_blocks.second, members, "ruv_kod2.rn3"));
+  EXPECT_TRUE(Holds(final_->m_blocks.third, members, "ruv_kod3.rn3"));
 
   EXPECT_EQ(ShownPage(forecast), OddsPageOf(kForecast, members, 0));
   EXPECT_EQ(ShownPage(final_), OddsPageOf(kFinal, members, 0));

@@ -12,7 +12,7 @@ DispatchBlocks::DispatchBlocks(std::span<ruv::ArchiveEntry> entries,
     const OpenerRow* row = OpenerOf(lead);
     if (!row) continue;
     for (const MemberTypes& role : row->roles) {
-      if (const int entry = EntryOfRole(lead, role); entry >= 0) ++takersLeft_[size_t(entry)];
+      if (const int entry = EntryOfRole(*row, role); entry >= 0) ++takersLeft_[size_t(entry)];
     }
   }
 }
@@ -31,11 +31,25 @@ const OpenerRow* DispatchBlocks::OpenerOf(int index) const {
   return nullptr;
 }
 
-int DispatchBlocks::EntryOfRole(int lead, const MemberTypes& role) const {
-  for (int i = int(entries_.size()) - 1; i >= lead; --i) {
-    if (role.Holds(entries_[size_t(i)].type)) return i;
+int DispatchBlocks::EntryOfRole(const OpenerRow& row, const MemberTypes& role) const {
+  // The whole archive: a companion may sort before its lead (the final odds'
+  // ruv_ods2 before ruv_kod).
+  int lent = -1;
+  for (int i = int(entries_.size()) - 1; i >= 0; --i) {
+    const ruv::DataType type = entries_[size_t(i)].type;
+    if (!role.Holds(type)) continue;
+    if (row.family.Holds(type)) return i;
+    if (lent < 0 && !IsAnotherFamilys(row, type)) lent = i;
   }
-  return -1;
+  return lent;
+}
+
+bool DispatchBlocks::IsAnotherFamilys(const OpenerRow& row, ruv::DataType type) const {
+  for (int i = 0; i < int(entries_.size()); ++i) {
+    const OpenerRow* other = OpenerOf(i);
+    if (other && other != &row && other->family.Holds(type)) return true;
+  }
+  return false;
 }
 
 OpenerBlocks DispatchBlocks::Take(int index) {
@@ -45,7 +59,7 @@ OpenerBlocks DispatchBlocks::Take(int index) {
   const OpenerRow* row = OpenerOf(index);
   if (!row) return taken;
   for (size_t r = 0; r < row->roles.size(); ++r) {
-    const int entry = EntryOfRole(index, row->roles[r]);
+    const int entry = EntryOfRole(*row, row->roles[r]);
     if (entry < 0) continue;
     ruv::ArchiveEntry& source = entries_[size_t(entry)];
     taken.types[r] = source.type;

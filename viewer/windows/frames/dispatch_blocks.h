@@ -34,8 +34,11 @@ class DispatchBlocks {
   OpenerBlocks Take(int index);
 
  private:
-  // The entry that fills `role` of the opener led by entry `lead`; -1 for none.
-  int EntryOfRole(int lead, const MemberTypes& role) const;
+  // The entry that fills `role` of `row`'s opener; -1 for none.
+  int EntryOfRole(const OpenerRow& row, const MemberTypes& role) const;
+  // True when an entry of this archive leads a row other than `row` whose
+  // family holds `type`.
+  bool IsAnotherFamilys(const OpenerRow& row, ruv::DataType type) const;
 
   std::span<ruv::ArchiveEntry> entries_;
   std::span<const OpenerRow> openers_;

@@ -24,10 +24,17 @@ constexpr OpenerRow kOpeners[] = {
     {DATA_KET5, OpenPed5Frame, {{{DATA_KET5}}}},
     {DATA_DEN1, OpenDenmaFrame, {{{DATA_DEN1}, {DATA_DEN2}, {DATA_UMA}}}},
     {DATA_SEI1, OpenRaceFrame, {{{DATA_SEI1}, {DATA_SEI2}, {DATA_UMA}, {DATA_SEI3}}}},
-    // Each odds family keeps to its own members, so an archive holding both
-    // opens a forecast window and a final window, each with its own blocks.
-    {DATA_ODS, OpenOddsFrame, {{{DATA_ODS}, {DATA_ODS2}}}},
-    {DATA_KOD, OpenOddsFrame, {{{DATA_KOD}, {DATA_KOD2}, {DATA_KOD3}}}},
+    // Either odds window takes ods2 or kod2 as its second record and kod3 as
+    // its third; from an archive holding both families each window keeps to
+    // its own family's members.
+    {.leadType = DATA_ODS,
+     .open = OpenOddsFrame,
+     .roles = {{{DATA_ODS}, {DATA_ODS2, DATA_KOD2}, {DATA_KOD3}}},
+     .family = {DATA_ODS, DATA_ODS2}},
+    {.leadType = DATA_KOD,
+     .open = OpenOddsFrame,
+     .roles = {{{DATA_KOD}, {DATA_ODS2, DATA_KOD2}, {DATA_KOD3}}},
+     .family = {DATA_KOD, DATA_KOD2, DATA_KOD3}},
     {DATA_COM1, OpenCommentFrame, {{{DATA_COM1}}}},
     {DATA_TOK1, OpenTokFrame, {{{DATA_TOK1}, {DATA_TOK2}}}},
     {DATA_TYO, OpenDciFrame, {{{DATA_TYO}}}},

@@ -60,12 +60,20 @@ struct OpenerBlocks {
 using OpenerFn = void (*)(CMainFrame& mainFrame, OpenerBlocks& blocks);
 
 // One row of the opener table: an entry of type `leadType` runs `open`, with
-// role r filled by the last entry, from the lead entry on, whose type is in
-// roles[r] (empty sets are no role).
+// role r filled by the last entry of the archive whose type is in roles[r]
+// (empty sets are no role); a member of the row's own `family` comes first.
+//
+// `family` parts the members of two windows that may fill each other's
+// roles (the two odds families): while an archive leads another row whose
+// family holds a member, that member goes to that row alone. So each family
+// of an archive that holds both keeps to its own members, and an archive of
+// one family lends its window the other family's as well. Empty for a row
+// that shares no member type.
 struct OpenerRow {
   ruv::DataType leadType;
   OpenerFn open;
   std::array<MemberTypes, kMaxOpenerRoles> roles;
+  MemberTypes family{};
 };
 
 // The handler of a horse block sent by a race window (WM_SHOWHORSE): the block
