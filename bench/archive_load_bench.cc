@@ -13,6 +13,9 @@
 // A third run decodes the lh5 archive through the same reader into one reused
 // buffer, which separates the reader's own cost from that.
 //
+// A last run loads an archive of one small member, as most files a fuzzer
+// makes are: there only what every load pays, whatever the archive, counts.
+//
 // The lh5 archive is too large to commit; make it once with jlha-utils:
 //   bash tools/fixtures/make_bench_archive.sh <build>/bench/rn3_bench.lzh
 // The benchmark looks for it beside its own program, or at $RUV_BENCH_ARCHIVE.
@@ -33,6 +36,7 @@
 
 #include "bench/large_archive.h"
 #include "bench/ratio_reporter.h"
+#include "tools/lha/lha_writer.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/lha_archive_reader.h"
 
@@ -42,6 +46,7 @@ using namespace ruv;
 
 std::string g_archive;         // the lh5 archive
 std::string g_stored_archive;  // the year-long stored archive
+std::string g_small_archive;   // one small member, written by the benchmark
 
 int64_t MinorFaults() {
   rusage usage{};
@@ -142,10 +147,23 @@ BENCHMARK_CAPTURE(BM_LhasaDecodeToNothing, stored, &g_stored_archive)
     ->Apply(bench_support::Repeated)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_LoadDataArchive, small, &g_small_archive)
+    ->Apply(bench_support::Repeated)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 std::string FindArchive(const char* program) {
   if (const char* env = std::getenv("RUV_BENCH_ARCHIVE")) return env;
   return (std::filesystem::absolute(program).parent_path() / "rn3_bench.lzh").string();
+}
+
+// An archive of one 100-byte data member beside the program, written anew.
+std::string WriteSmallArchive(const char* program) {
+  const auto path = std::filesystem::absolute(program).parent_path() / "small.lzh";
+  lha::Writer writer;
+  writer.Add("ruv_kyu.rn3", std::string(100, 'k'));
+  if (!writer.WriteFile(path.string())) return {};
+  return path.string();
 }
 
 }  // namespace
@@ -161,6 +179,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_stored_archive = bench_support::FindOrMakeLargeArchive(argv[0]);
+  g_small_archive = WriteSmallArchive(argv[0]);
   for (const std::string* archive : {&g_archive, &g_stored_archive})
     std::printf("archive: %s (%ju bytes)\n", archive->c_str(),
                 std::uintmax_t(std::filesystem::file_size(*archive)));
