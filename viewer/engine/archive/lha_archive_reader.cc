@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "common/cp932.h"
@@ -109,7 +110,11 @@ class LhaArchiveReader::Source {
     file_.seekg(0);
     if (!file_ || end < 0) return false;
     file_size_ = uint64_t(end);
-    buffer_.resize(kSourceBuffer);
+    // Every load opens the archive twice, most archives are small, and the
+    // buffer is always written before it is read: no larger than the file,
+    // and not filled.
+    buffer_size_ = size_t(std::min<uint64_t>(file_size_, kSourceBuffer));
+    buffer_ = std::make_unique_for_overwrite<char[]>(buffer_size_);
     return true;
   }
 
@@ -124,7 +129,7 @@ class LhaArchiveReader::Source {
     size_t done = 0;
     while (done < size) {
       if (begin_ == end_) {
-        if (size - done >= buffer_.size()) {
+        if (size - done >= buffer_size_) {
           begin_ = end_ = 0;  // the buffer no longer borders the position
           const size_t got = ReadFile(dest + done, size - done);
           if (got == 0) break;
@@ -134,7 +139,7 @@ class LhaArchiveReader::Source {
         if (!Fill()) break;
       }
       const size_t n = std::min(size - done, end_ - begin_);
-      std::memcpy(dest + done, buffer_.data() + begin_, n);
+      std::memcpy(dest + done, buffer_.get() + begin_, n);
       begin_ += n;
       done += n;
     }
@@ -205,7 +210,7 @@ class LhaArchiveReader::Source {
 
   bool Fill() {
     if (failed_ || file_.eof()) return false;
-    file_.read(buffer_.data(), std::streamsize(buffer_.size()));
+    file_.read(buffer_.get(), std::streamsize(buffer_size_));
     const auto got = file_.gcount();
     if (got <= 0) {
       failed_ = !file_.eof();
@@ -219,7 +224,8 @@ class LhaArchiveReader::Source {
   std::ifstream file_;
   uint64_t file_size_ = 0;
   uint64_t position_ = 0;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  size_t buffer_size_ = 0;
   size_t begin_ = 0;
   size_t end_ = 0;
   bool failed_ = false;
@@ -314,8 +320,11 @@ struct LhaArchiveReader::PackedInput {
 MemberStatus LhaArchiveReader::ReadInto(std::span<char> out) { return Decode(out); }
 
 MemberStatus LhaArchiveReader::Verify() {
+  // Grown to what the members checked so far need, so checking a small one
+  // costs no more than the member itself.
   std::vector<char>& scratch = lhasa_->scratch;
-  scratch.resize(std::max(kDecodeChunk, kStoredChunk));
+  const uint64_t needed = std::min<uint64_t>(member_size_, std::max(kDecodeChunk, kStoredChunk));
+  if (scratch.size() < needed) scratch.resize(size_t(needed));
   return Decode(scratch);
 }
 
