@@ -31,8 +31,8 @@ std::string Utf8(const std::filesystem::path& path) {
 
 bool IsEmpty(const ArchiveEntry& entry) { return entry.type == 0 && !entry.data; }
 
-// True when the load found data members.
-bool LoadAndCheck(const FormatProfile& profile, const std::string& path,
+// True when the load found data members. file_size: the archive's size.
+bool LoadAndCheck(const FormatProfile& profile, const std::string& path, size_t file_size,
                   const ArchiveLoadOptions& options) {
   const size_t before = BlockBytesInUse();
   std::array<ArchiveEntry, MAX_ARCHIVE_ENTRIES> entries;
@@ -62,6 +62,7 @@ bool LoadAndCheck(const FormatProfile& profile, const std::string& path,
     total += entry.data.count();
   }
   RUV_FUZZ_CHECK(total <= options.max_total_size);
+  RUV_FUZZ_CHECK(total <= kMaxDeclaredPerArchiveByte * file_size);
   for (ArchiveEntry& entry : entries) entry = ArchiveEntry{};
   RUV_FUZZ_CHECK(BlockBytesInUse() == before);
   return true;
@@ -83,10 +84,12 @@ bool RunArchiveInput(FuzzInput input) {
   ArchiveLoadOptions roomy;
   roomy.max_member_size = 1u << 20;
   roomy.max_total_size = 4u << 20;
+  // The viewer's own limits: what the file's size allows bounds the work.
+  ArchiveLoadOptions viewer;
   bool found = false;
   for (const FormatProfile* profile : {&Rn3Profile(), &Rn2Profile()}) {
-    found = LoadAndCheck(*profile, path, small) || found;
-    found = LoadAndCheck(*profile, path, roomy) || found;
+    for (const ArchiveLoadOptions* options : {&small, &roomy, &viewer})
+      found = LoadAndCheck(*profile, path, input.size(), *options) || found;
   }
   std::filesystem::remove(file);
   return found;

@@ -1,9 +1,11 @@
 // make_fuzz_seeds: writes the seed inputs of the archive and page fuzz
 // targets from the sample generator's minimal race days, small enough to keep
-// in the tree and to replay in every test run.
+// in the tree and to replay in every test run, and the archive target's
+// hostile inputs that are built rather than found.
 //
-//   make_fuzz_seeds DIR     writes DIR/archive/seed_*, DIR/page/seed_* and
-//                           DIR/settings/seed_* (the stand-in service's files)
+//   make_fuzz_seeds DIR     writes DIR/archive/seed_*, DIR/archive/blank_*,
+//                           DIR/page/seed_* and DIR/settings/seed_* (the
+//                           stand-in service's files)
 //
 // The committed seeds live in tests/fuzz/data; run it again there when the
 // sample generator or the input formats change.
@@ -52,16 +54,24 @@ bool Write(const std::filesystem::path& path, std::string_view bytes) {
 std::string CutArchive(const Members& members, bool packed, int header_level) {
   lha::Writer writer;
   for (const samples::MemberFile& file : members.files()) {
-    lha::Member member;
-    member.name = file.name;
-    member.data = file.bytes.substr(0, 48);
-    member.header_level = header_level;
-    if (packed) {
-      member.method = "-lh5-";
-      member.packed = lha::PackLh5Runs(member.data);
-    }
-    writer.Add(std::move(member));
+    std::string head = file.bytes.substr(0, 48);
+    if (packed)
+      writer.Add(lha::Lh5RunsMember(file.name, std::move(head), header_level));
+    else
+      writer.Add(file.name, std::move(head), header_level);
   }
+  return writer.Bytes();
+}
+
+// Archives built to make the loader work as long as their size allows: a
+// small stored data member, then members of blanks, which -lh5- runs pack a
+// thousandfold and more. The loader must refuse them before decoding.
+std::string BlankArchive(const std::vector<std::string>& blank_members) {
+  constexpr size_t kBlanks = 1 << 20;
+  lha::Writer writer;
+  writer.Add("ruv_kyu.rn3", std::string(100, 'k'));
+  for (const std::string& name : blank_members)
+    writer.Add(lha::Lh5RunsMember(name, std::string(kBlanks, ' ')));
   return writer.Bytes();
 }
 
@@ -83,6 +93,14 @@ int main(int argc, char** argv) {
   bool ok = Write(root / "archive" / "seed_rn3_stored", CutArchive(rn3, false, 2)) &&
             Write(root / "archive" / "seed_rn2_stored", CutArchive(rn2, false, 2)) &&
             Write(root / "archive" / "seed_rn3_lh5_level0", CutArchive(rn3, true, 0));
+  // Blank data members, and blank members that a load does not keep: other
+  // names, an unrecognised data name and an earlier duplicate.
+  const std::vector<std::string> data = {"ruv_uma.rn3", "ruv_den1.rn3", "ruv_den2.rn3",
+                                         "ruv_sei1.rn3", "ruv_sei2.rn3"};
+  const std::vector<std::string> not_kept = {"readme.txt", "ruv_kyu.rn3", "ruv_new.rn3",
+                                             "ruv_kyu.rn2", "notes.dat"};
+  ok = Write(root / "archive" / "blank_data_members", BlankArchive(data)) &&
+       Write(root / "archive" / "blank_members_not_kept", BlankArchive(not_kept)) && ok;
 
   // One record of the page's own member, a few of its companions.
   constexpr size_t kFew = 3;

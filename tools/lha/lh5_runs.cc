@@ -3,6 +3,7 @@
 #include "tools/lha/lh5_runs.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace lha {
 namespace {
@@ -65,6 +66,16 @@ std::string PackLh5Runs(std::string_view data) {
   // block's codes, which take no bits. Padding lets them finish.
   writer.Put(0, 32);
   return writer.Finish();
+}
+
+Member Lh5RunsMember(std::string name, std::string data, int header_level) {
+  Member member;
+  member.name = std::move(name);
+  member.method = "-lh5-";
+  member.packed = PackLh5Runs(data);
+  member.data = std::move(data);
+  member.header_level = header_level;
+  return member;
 }
 
 }  // namespace lha

@@ -7,9 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "tools/lha/lha_writer.h"
+
 namespace lha {
 
 // The -lh5- stream that decodes to `data`.
 std::string PackLh5Runs(std::string_view data);
+
+// A sound member holding `data`, stored as -lh5- runs.
+Member Lh5RunsMember(std::string name, std::string data, int header_level = 2);
 
 }  // namespace lha

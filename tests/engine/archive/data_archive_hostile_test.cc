@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/engine/archive_test_util.h"
+#include "tools/lha/lh5_runs.h"
 #include "viewer/engine/archive/data_archive.h"
 
 namespace ruv {
@@ -19,6 +20,8 @@ using testing_util::StoredMember;
 lha::Member Kyu() { return StoredMember("ruv_kyu.rn3", std::string(300, 'k'), 0); }
 lha::Member Kis() { return StoredMember("ruv_kis.rn3", std::string(200, 'j')); }
 lha::Member Readme() { return StoredMember("readme.txt", "about this archive"); }
+// A megabyte of blanks packed into a hundred bytes or so.
+lha::Member Blanks(const char* name) { return lha::Lh5RunsMember(name, std::string(1 << 20, ' ')); }
 
 std::string Archive(std::initializer_list<lha::Member> members) {
   lha::Writer w;
@@ -115,6 +118,18 @@ const Hostile kHostile[] = {
        return b + std::string(60, 'J');
      },
      kLoadDamaged},
+    {"blank_data_members_declare_beyond_the_file",
+     [] {
+       return Archive(
+           {Kyu(), Kis(), Blanks("ruv_uma.rn3"), Blanks("ruv_den1.rn3"), Blanks("ruv_sei1.rn3")});
+     },
+     kLoadReadFailed},
+    {"blank_members_not_kept_declare_beyond_the_file",
+     [] {
+       return Archive({Kyu(), Kis(), Readme(), Blanks("notes.dat"), Blanks("ruv_new.rn3"),
+                       Blanks("ruv_kyu.rn2")});
+     },
+     kLoadReadFailed},
     {"first_header_broken",
      [] {
        std::string b = Archive({Kyu(), Kis()});

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +43,16 @@ class DataArchiveTest : public testing::Test {
     for (const ArchiveEntry& e : entries_)
       if (e.type != 0 || e.data) return false;
     return true;
+  }
+  // Lets go of what the last load held, so the next one starts from nothing.
+  void ReleaseEntries() {
+    for (ArchiveEntry& e : entries_) e = ArchiveEntry{};
+    ResetBlockBytesPeak();
+  }
+  // After a refusal: every entry empty and no block was allocated for it.
+  void ExpectNothingHeld() const {
+    EXPECT_TRUE(AllEntriesEmpty());
+    EXPECT_EQ(BlockBytesPeak(), blocks_before_) << "allocated before refusing";
   }
 
   ScratchDir dir_;
@@ -247,46 +260,186 @@ TEST_F(DataArchiveTest, DamageOutranksAMemberThatCannotBeHeld) {
 lha::Writer BlankBomb(int members, size_t member_size) {
   static const char* const kNames[] = {"ruv_kyu.rn3", "ruv_uma.rn3", "ruv_den1.rn3",
                                        "ruv_com1.rn3"};
-  const std::string blanks(member_size, ' ');
-  const std::string packed = lha::PackLh5Runs(blanks);
   lha::Writer w;
-  for (int i = 0; i < members; ++i) {
-    lha::Member m;
-    m.name = kNames[i];
-    m.data = blanks;
-    m.method = "-lh5-";
-    m.packed = packed;
-    w.Add(std::move(m));
-  }
+  for (int i = 0; i < members; ++i)
+    w.Add(lha::Lh5RunsMember(kNames[i], std::string(member_size, ' ')));
   return w;
+}
+
+// The archive's bytes followed by zeros up to file_size: whatever follows the
+// archive's closing zero byte is not read, but it counts in the file's size.
+std::string PaddedTo(std::string archive, size_t file_size) {
+  EXPECT_LE(archive.size(), file_size);
+  archive.resize(file_size, '\0');
+  return archive;
+}
+
+// The smallest file that may declare `declared` bytes.
+size_t SmallestFileFor(uint64_t declared) {
+  return size_t((declared + kMaxDeclaredPerArchiveByte - 1) / kMaxDeclaredPerArchiveByte);
 }
 
 TEST_F(DataArchiveTest, TotalLimitFailsABombBeforeAllocating) {
   const lha::Writer bomb = BlankBomb(4, 1 << 20);
   ASSERT_LT(bomb.Bytes().size(), size_t(4096));
+  // Padded, so only the total bound stands in the way.
+  const std::string bytes = PaddedTo(bomb.Bytes(), SmallestFileFor(4u << 20));
   ArchiveLoadOptions options;
   options.max_total_size = (4u << 20) - 1;  // each member fits, the four together do not
   ResetBlockBytesPeak();
-  EXPECT_EQ(Load(bomb, options), kLoadReadFailed);
-  EXPECT_TRUE(AllEntriesEmpty());
-  EXPECT_EQ(BlockBytesPeak(), blocks_before_) << "allocated before failing";
+  EXPECT_EQ(LoadBytes(bytes, options), kLoadReadFailed);
+  ExpectNothingHeld();
   options.max_total_size = 4u << 20;
-  ASSERT_EQ(Load(bomb, options), 4);
+  ASSERT_EQ(LoadBytes(bytes, options), 4);
   for (const ArchiveEntry& e : std::span(entries_).first(4)) EXPECT_EQ(e.data.count(), 1u << 20);
 }
 
-TEST_F(DataArchiveTest, TotalLimitCountsOnlyTheMembersThatAreKept) {
-  // Two members of one type: only the later is kept, so only one counts.
+// Members that a load does not keep are decoded all the same, to check them,
+// so they weigh against the total bound as the kept ones do. Every archive
+// here holds kKeptBytes in members that are kept (a "ruv_kyu.rn3" of that
+// size, and empty ones) and kNotKeptBytes in members that are not.
+constexpr size_t kKeptBytes = 100;
+constexpr size_t kNotKeptBytes = 4 * 1000;
+
+struct NotKeptCase {
+  const char* name;
+  std::function<lha::Writer()> archive;
+};
+
+void PrintTo(const NotKeptCase& c, std::ostream* os) { *os << c.name; }
+
+std::string NotKeptBulk() { return std::string(kNotKeptBytes / 4, 'x'); }
+
+// The kept stable member, then four members of the given names.
+lha::Writer StableThen(std::initializer_list<const char*> not_kept) {
   lha::Writer w;
-  w.Add("ruv_kyu.rn3", std::string(600, 'a'));
-  w.Add("ruv_kyu.rn3", std::string(600, 'b'));
-  w.Add("readme.txt", std::string(5000, 'r'));
-  ArchiveLoadOptions options;
-  options.max_total_size = 1000;
-  EXPECT_EQ(Load(w, options), 2);
-  options.max_total_size = 599;
-  EXPECT_EQ(Load(w, options), kLoadReadFailed);
+  w.Add("ruv_kyu.rn3", std::string(kKeptBytes, 's'));
+  for (const char* name : not_kept) w.Add(name, NotKeptBulk());
+  return w;
 }
+
+const NotKeptCase kNotKept[] = {
+    {"other_names",
+     [] {
+       return StableThen({"readme.txt", "notes.dat", "ruv_kyu.rn2", "ruv_kyu.rn3.bak"});
+     }},
+    {"unrecognised_data_names",
+     [] {
+       return StableThen({"ruv_new.rn3", "ruv_xyz.rn3", "sub/ruv_kis.rn3", "zzz.rn3"});
+     }},
+    {"earlier_duplicates",
+     [] {
+       // Nothing swaps among equal types: the last in the archive is kept.
+       lha::Writer w;
+       for (int i = 0; i < 4; ++i) w.Add("ruv_kyu.rn3", NotKeptBulk());
+       w.Add("ruv_kyu.rn3", std::string(kKeptBytes, 's'));
+       return w;
+     }},
+    {"past_the_entries",
+     [] {
+       // Nineteen unrecognised members sort first, then the stable member
+       // in the last entry; the four after it are listed but not reported.
+       lha::Writer w;
+       for (int i = 0; i < MAX_ARCHIVE_ENTRIES - 1; ++i)
+         w.Add("x" + std::to_string(i) + ".rn3", "");
+       w.Add("ruv_kyu.rn3", std::string(kKeptBytes, 's'));
+       for (const char* name : {"ruv_kis.rn3", "ruv_syu.rn3", "ruv_ket.rn3", "ruv_tyo.rn3"})
+         w.Add(name, NotKeptBulk());
+       return w;
+     }},
+    {"past_the_listing",
+     [] {
+       // The listing is full before the last four; they are decoded to be
+       // checked all the same.
+       lha::Writer w;
+       w.Add("ruv_kyu.rn3", std::string(kKeptBytes, 's'));
+       for (int i = 1; i < MAX_ARCHIVE_MEMBERS; ++i) w.Add("ruv_tyo.rn3", "");
+       for (int i = 0; i < 4; ++i) w.Add("ruv_kis.rn3", NotKeptBulk());
+       return w;
+     }},
+};
+
+class NotKeptMembers : public DataArchiveTest, public testing::WithParamInterface<NotKeptCase> {};
+
+TEST_P(NotKeptMembers, CountAgainstTheTotalBound) {
+  const lha::Writer w = GetParam().archive();
+  ArchiveLoadOptions options;
+  options.max_total_size = kKeptBytes + kNotKeptBytes;
+  ASSERT_GT(Load(w, options), 0);
+  EXPECT_TRUE(std::any_of(entries_.begin(), entries_.end(), [](const ArchiveEntry& e) {
+    return e.type == DATA_KYU && e.data.count() == kKeptBytes;
+  })) << "the kept member was not the one meant";
+  ReleaseEntries();
+  options.max_total_size -= 1;
+  EXPECT_EQ(Load(w, options), kLoadReadFailed);
+  ExpectNothingHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, NotKeptMembers, testing::ValuesIn(kNotKept),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An archive may declare kMaxDeclaredPerArchiveByte times its file's size,
+// and not a byte more.
+TEST_F(DataArchiveTest, MembersMayDeclareUpToAFixedMultipleOfTheFileSize) {
+  constexpr size_t kFileSize = 2048;
+  lha::Writer w;
+  w.Add(
+      lha::Lh5RunsMember("ruv_tyo.rn3", std::string(kFileSize * kMaxDeclaredPerArchiveByte, ' ')));
+  const std::string bytes = w.Bytes();
+  ASSERT_LT(bytes.size(), kFileSize - 1);
+  ASSERT_EQ(LoadBytes(PaddedTo(bytes, kFileSize)), 1);
+  EXPECT_EQ(entries_[0].data.count(), kFileSize * kMaxDeclaredPerArchiveByte);
+  ReleaseEntries();
+  EXPECT_EQ(LoadBytes(PaddedTo(bytes, kFileSize - 1)), kLoadReadFailed);
+  ExpectNothingHeld();
+}
+
+// Both bounds are weighed on what the headers declare, before any member is
+// decoded: damage further on is never reached.
+struct OverBoundCase {
+  const char* name;
+  std::function<std::string()> bytes;
+  ArchiveLoadOptions options;
+};
+
+void PrintTo(const OverBoundCase& c, std::ostream* os) { *os << c.name; }
+
+lha::Member DamagedReadme(size_t size) {
+  lha::Member m = StoredMember("readme.txt", std::string(size, 'r'));
+  m.corrupt_crc = true;
+  return m;
+}
+
+const OverBoundCase kOverBound[] = {
+    {"total_bound",
+     [] {
+       lha::Writer w;
+       w.Add(DamagedReadme(5000));
+       w.Add("ruv_kyu.rn3", "stable");
+       return w.Bytes();
+     },
+     ArchiveLoadOptions{.max_total_size = 5000}},
+    {"multiple_of_the_file_size",
+     [] {
+       lha::Writer w;
+       w.Add(DamagedReadme(10));
+       w.Add("ruv_kyu.rn3", "stable");
+       w.Add(lha::Lh5RunsMember("notes.dat", std::string(4u << 20, ' ')));
+       return w.Bytes();
+     },
+     ArchiveLoadOptions{}},
+};
+
+class OverBound : public DataArchiveTest, public testing::WithParamInterface<OverBoundCase> {};
+
+TEST_P(OverBound, RefusedBeforeAnyMemberIsDecoded) {
+  ResetBlockBytesPeak();
+  EXPECT_EQ(LoadBytes(GetParam().bytes(), GetParam().options), kLoadReadFailed);
+  ExpectNothingHeld();
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, OverBound, testing::ValuesIn(kOverBound),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Paths reach the loader as UTF-8; member names stay CP932 bytes.
 TEST_F(DataArchiveTest, JapanesePathAndMemberNames) {

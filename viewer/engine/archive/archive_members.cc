@@ -17,16 +17,28 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
 }
 
 int ListArchiveMembers(const FormatProfile& profile, const std::filesystem::path& archive,
-                       std::vector<MemberSlot>* slots) {
+                       std::vector<MemberSlot>* slots, DeclaredSizes* declared) {
   slots->clear();
+  if (declared != nullptr) *declared = DeclaredSizes{};
   LhaArchiveReader reader;
   if (!reader.Open(archive)) return -1;
+  if (declared != nullptr) declared->file = reader.file_size();
   LhaMember member;
-  for (int index = 0; slots->size() < MAX_ARCHIVE_MEMBERS && reader.NextMember(&member); ++index) {
-    if (IsDataMemberName(profile, member.name))
+  for (int index = 0; reader.NextMember(&member); ++index) {
+    if (declared != nullptr) declared->AddMember(member.size);
+    if (slots->size() < MAX_ARCHIVE_MEMBERS && IsDataMemberName(profile, member.name))
       slots->push_back(MemberSlot{std::move(member.name), index, 0, member.size});
   }
   return int(slots->size());
+}
+
+bool WithinDeclaredBounds(const DeclaredSizes& declared, const ArchiveLoadOptions& options) {
+  if (declared.members > options.max_total_size) return false;
+  // members <= ratio * file, without the product overflowing.
+  const uint64_t per_byte = kMaxDeclaredPerArchiveByte;
+  const uint64_t file_needed =
+      declared.members / per_byte + (declared.members % per_byte != 0 ? 1 : 0);
+  return file_needed <= declared.file;
 }
 
 int SortMembersByType(const FormatProfile& profile, std::span<MemberSlot> slots) {

@@ -1,7 +1,8 @@
-// LoadDataArchive: list and order the data members, decide which member fills
-// which entry, then walk the archive once more decoding every member: data
-// members into their blocks, the rest to nothing, so that damage anywhere in
-// the archive fails the load as an unpacking error would.
+// LoadDataArchive: list and order the data members, weigh what all members
+// declare, decide which member fills which entry, then walk the archive once
+// more decoding every member: data members into their blocks, the rest to
+// nothing, so that damage anywhere in the archive fails the load as an
+// unpacking error would.
 #include "viewer/engine/archive/data_archive.h"
 
 #include <algorithm>
@@ -36,26 +37,12 @@ std::vector<PlannedRead> PlanReads(std::span<const MemberSlot> sorted) {
 
 enum class BlockRead { kRead, kDamaged, kCannotHold };
 
-// The declared sizes of the members the plan keeps, added up.
-uint64_t PlannedTotal(std::span<const MemberSlot> sorted, const std::vector<PlannedRead>& plan) {
-  uint64_t total = 0;
-  for (const PlannedRead& read : plan)
-    if (read.entry >= 0) total += sorted[size_t(read.entry)].size;
-  return total;
-}
-
 // Decodes the current member into a new block of its declared size, which is
-// checked against the limits before anything is allocated. kept_total is what
-// the members kept so far declared; this member's size is added to it.
+// checked against the limit before anything is allocated.
 BlockRead ReadMemberBlock(LhaArchiveReader& reader, const LhaMember& member,
-                          const ArchiveLoadOptions& options, uint64_t* kept_total,
-                          CountedBlock* block) {
+                          const ArchiveLoadOptions& options, CountedBlock* block) {
   if (member.size > options.max_member_size || member.size > kMaxBlockDataSize)
     return BlockRead::kCannotHold;
-  // The listing's sizes were checked already; this guards a file that changed
-  // between the two passes.
-  *kept_total += member.size;
-  if (*kept_total > options.max_total_size) return BlockRead::kCannotHold;
   *block = CountedBlock::Allocate(1, int(member.size));
   if (!*block) return BlockRead::kCannotHold;
   if (reader.ReadInto(std::span<char>(block->bytes(), size_t(member.size))) != MemberStatus::kOk) {
@@ -75,10 +62,14 @@ int DecodeMembers(const FormatProfile& profile, const std::filesystem::path& arc
   const auto planned = size_t(
       std::count_if(plan.begin(), plan.end(), [](const PlannedRead& r) { return r.entry >= 0; }));
   size_t read = 0;
-  uint64_t kept_total = 0;
   bool read_failed = false;
+  // The listing weighed what every member declares already; this guards a
+  // file that changed between the two passes.
+  DeclaredSizes declared{0, reader.file_size()};
   LhaMember member;
   for (size_t index = 0; reader.NextMember(&member); ++index) {
+    declared.AddMember(member.size);
+    if (!WithinDeclaredBounds(declared, options)) return kLoadReadFailed;
     const PlannedRead wanted = index < plan.size() ? plan[index] : PlannedRead{};
     if (wanted.entry < 0) {
       // Not kept: checked when it can be decoded within the size limit.
@@ -89,7 +80,7 @@ int DecodeMembers(const FormatProfile& profile, const std::filesystem::path& arc
     // The file must still hold what the listing saw.
     if (DataTypeOfMember(profile, member.name) != wanted.type) return kLoadReadFailed;
     CountedBlock block;
-    const BlockRead result = ReadMemberBlock(reader, member, options, &kept_total, &block);
+    const BlockRead result = ReadMemberBlock(reader, member, options, &block);
     if (result == BlockRead::kDamaged) return kLoadDamaged;
     if (result == BlockRead::kCannotHold) {
       read_failed = true;
@@ -116,12 +107,13 @@ int LoadDataArchive(const FormatProfile& profile, std::string_view path,
   if (!HasArchiveSuffix(path)) return kLoadNotAnArchive;
   const std::filesystem::path archive = PathFromUtf8(path);
   std::vector<MemberSlot> slots;
-  if (ListArchiveMembers(profile, archive, &slots) <= 0) return kLoadNoDataMembers;
+  DeclaredSizes declared;
+  if (ListArchiveMembers(profile, archive, &slots, &declared) <= 0) return kLoadNoDataMembers;
+  if (!WithinDeclaredBounds(declared, options)) return kLoadReadFailed;
   const int listed = SortMembersByType(profile, slots);
   const int n = std::min(listed, MAX_ARCHIVE_ENTRIES);
   const auto sorted = std::span<const MemberSlot>(slots).first(size_t(n));
   const std::vector<PlannedRead> plan = PlanReads(sorted);
-  if (PlannedTotal(sorted, plan) > options.max_total_size) return kLoadReadFailed;
   const int result = DecodeMembers(profile, archive, plan, options, entries);
   if (result != 0) {
     ClearEntries(entries);

@@ -264,6 +264,8 @@ bool LhaArchiveReader::Open(const std::filesystem::path& path) {
   return lhasa_->reader != nullptr;
 }
 
+uint64_t LhaArchiveReader::file_size() const { return source_->file_size(); }
+
 bool LhaArchiveReader::NextMember(LhaMember* member) {
   for (;;) {
     const LHAFileHeader* header = lha_reader_next_file(lhasa_->reader);

@@ -42,6 +42,10 @@ class LhaArchiveReader {
   // REQUIRES: called once, before anything else.
   bool Open(const std::filesystem::path& path);
 
+  // The size of the archive file when it was opened.
+  // REQUIRES: Open returned true.
+  uint64_t file_size() const;
+
   // Moves to the next member that holds a file; folder entries are passed
   // over. False at the end of the archive or where its headers stop making
   // sense: damaged() then tells which.
