@@ -371,10 +371,11 @@ void TfrmRuvNavi::tmrAdTimer() {
 
 void TfrmRuvNavi::WebImage1Click() {
   if (bannerLinks.isEmpty() || bannerPosition < 0 || bannerPosition >= bannerLinks.size()) return;
-  const std::optional<notice::Text> target =
-      notice::LinkTarget(bannerLinks[bannerPosition].toStdU16String());
-  if (!target) return;
-  const QUrl url(QString::fromStdU16String(*target), QUrl::StrictMode);
+  // The link as the banner file writes it: the notice's "mailto://" reading
+  // is the notice's own.
+  const QString& link = bannerLinks[bannerPosition];
+  if (!notice::IsOpenableAddress(link.toStdU16String())) return;
+  const QUrl url(link, QUrl::StrictMode);
   if (url.isValid()) platform_.desktop.OpenLink(url);
 }
 

@@ -24,12 +24,17 @@ QString UserLockFolder() {
   return folder;
 }
 
+// "<folder>/<key>-<user suffix>" and the given ending.
+QString PathIn(const QString& folder, const QString& key, const char* ending) {
+  return (folder.isEmpty() ? UserLockFolder() : folder) + '/' + key + '-' + UserSuffix() +
+         QLatin1String(ending);
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& key, const QString& lockFolder)
-    : serverName_(key + '-' + UserSuffix()),
-      lockPath_((lockFolder.isEmpty() ? UserLockFolder() : lockFolder) + '/' + serverName_ +
-                QStringLiteral(".lock")),
+    : serverName_(PathIn(lockFolder, key, ".socket")),
+      lockPath_(PathIn(lockFolder, key, ".lock")),
       lock_(lockPath_) {
   lock_.setStaleLockTime(0);  // a lock of a process that is gone is stale; age is not
 }
@@ -45,7 +50,12 @@ bool SingleInstance::TryAcquire() {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   QLocalServer::removeServer(serverName_);  // a socket left by a crashed instance
   connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-  server_->listen(serverName_);
+  if (!server_->listen(serverName_)) {
+    qWarning(
+        "single instance: cannot listen on %s (%s); a later start cannot bring this "
+        "window to the front",
+        qPrintable(serverName_), qPrintable(server_->errorString()));
+  }
   return true;
 }
 

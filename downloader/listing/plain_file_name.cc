@@ -19,10 +19,13 @@ bool IsForbiddenCharacter(QChar c) {
   return QStringView(u"/\\:<>\"|?*").contains(c);
 }
 
-// Device names Windows opens instead of a file, with any extension.
+// Device names Windows opens instead of a file, with any extension. The
+// port numbers include 0 and the superscripts ¹ ² ³, which Windows also takes
+// for the digits; CONIN$ and CONOUT$ are the console's input and output.
 bool IsReservedDeviceName(const QString& text) {
   static const QRegularExpression kDevice(
-      QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+      QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|(COM|LPT)[0-9\u00B9\u00B2\u00B3])"
+                     "(\\..*)?$"),
       QRegularExpression::CaseInsensitiveOption);
   // Windows ignores trailing blanks before the extension as well: "CON .lzh".
   QString base = text.section(QLatin1Char('.'), 0, 0);

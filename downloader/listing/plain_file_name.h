@@ -3,8 +3,9 @@
 // percent-decoding, not "." or "..", no control characters, at most
 // kMaxFileNameLength characters) that every platform holds as written and
 // shows as it is: none of <>:"|?*, no trailing dot or blank, no device name
-// of Windows (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an
-// extension), no bidirectional control characters. The listing leaves other
+// of Windows (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM and LPT with a digit
+// 0-9 or a superscript ¹ ² ³, with or without an extension), no
+// bidirectional control characters. The listing leaves other
 // names out and the download step refuses them.
 #pragma once
 

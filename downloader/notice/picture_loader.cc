@@ -1,6 +1,8 @@
 // Reading pictures under the notice's rules.
 #include "downloader/notice/picture_loader.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,15 @@ QImage ReadWithQt(const QString& path, const QByteArray& format, qint64 max_pixe
   const QSize size = reader.size();
   if (!size.isValid() || qint64(size.width()) * size.height() > max_pixels) return {};
   return reader.read();
+}
+
+// "..", or any other name made only of dots and blanks but ".": Windows drops
+// the trailing dots and blanks of a name, so "..." or ".. " climbs as ".."
+// does, and " " names no folder at all.
+bool IsDotsAndBlanks(const QString& segment) {
+  if (segment.isEmpty() || segment == QLatin1String(".")) return false;
+  return std::all_of(segment.begin(), segment.end(),
+                     [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(' '); });
 }
 
 }  // namespace
@@ -102,11 +113,12 @@ QImage PictureLoader::LoadFile(const QString& written_path) const {
   if (path.isEmpty()) return {};
   // The text may have come over plain http, and merely resolving some paths
   // reaches out: \\host\share opens a network share on Windows. So a
-  // share, a climb with "..", or a drive or absolute path that is not
-  // written below an allowed folder is refused before the file system is
-  // asked anything.
+  // share, a climb with ".." (or a name Windows reads as ".."), or a drive
+  // or absolute path that is not written below an allowed folder is refused
+  // before the file system is asked anything.
   if (path.startsWith(QLatin1String("//"))) return {};
-  if (path.split(QLatin1Char('/')).contains(QLatin1String(".."))) return {};
+  const QStringList segments = path.split(QLatin1Char('/'));
+  if (std::any_of(segments.begin(), segments.end(), IsDotsAndBlanks)) return {};
   const bool drive = path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() &&
                      path[0].unicode() < 0x80;
   const QString joined = drive ? path : QDir(settings_.program_folder).filePath(path);

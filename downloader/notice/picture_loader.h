@@ -1,6 +1,7 @@
 // Pictures of the notice. The notice comes from the network, so a picture is
 // read only when its path is written below one of the allowed folders (no
-// network share, no "..", no drive or absolute path elsewhere: refused before
+// network share, no ".." nor any other name made only of dots and blanks
+// but ".", no drive or absolute path elsewhere: refused before
 // the file system is asked), is a regular file below one of them (the
 // program's folder unless set otherwise), has the extension of a format we
 // read (bmp, ico, gif, png, jpg, jpeg), is no bigger than the file cap and

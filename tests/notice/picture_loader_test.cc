@@ -55,6 +55,12 @@ class PictureLoaderTest : public testing::Test {
     // What a share or drive path would mean here if its text were not refused.
     QDir(root_.path()).mkpath("C:");
     QFile::copy(root_.filePath("a.png"), root_.filePath("C:/a.png"));
+    // Folders named only by dots and blanks: here real folders, on Windows
+    // the parent folder (or none), so their pictures must stay unread.
+    for (const char* name : {"...", ".. ", " ..", ". .", " "}) {
+      QDir(root_.path()).mkpath(name);
+      QFile::copy(root_.filePath("a.png"), root_.filePath(QString(name) + "/a.png"));
+    }
     picture.save(outside_.filePath("secret.png"));
     QFile::link(outside_.filePath("secret.png"), root_.filePath("link.png"));
   }
@@ -104,6 +110,7 @@ TEST_F(PictureLoaderTest, RelativeAndBackslashPathsAreBelowTheProgramFolder) {
   QDir(root_.path()).mkpath("sub");
   QFile::copy(root_.filePath("a.png"), root_.filePath("sub/b.png"));
   EXPECT_TRUE(SizeOf(u"", "sub\\b.png").has_value());
+  EXPECT_TRUE(SizeOf(u"", "./sub/./b.png").has_value());
 }
 
 struct RefusedCase {
@@ -134,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"share", u"", "SHARE_OF_THE_ROOT"},
         RefusedCase{"share_with_slashes", u"", "//host/share/a.png"},
         RefusedCase{"climbing_back_in", u"", "res/../a.png"},
+        RefusedCase{"three_dots", u"", ".../a.png"},
+        RefusedCase{"three_dots_backslashed", u"", "...\\a.png"},
+        RefusedCase{"dots_then_blank", u"", ".. /a.png"},
+        RefusedCase{"blank_then_dots", u"", " ../a.png"},
+        RefusedCase{"dot_blank_dot", u"", ". ./a.png"}, RefusedCase{"blank_only", u"", " /a.png"},
         RefusedCase{"drive", u"C", "C:\\a.png"}, RefusedCase{"drive_with_slash", u"C", "C:/a.png"},
         RefusedCase{"drive_relative", u"C", "C:a.png"},
         RefusedCase{"absolute_elsewhere", u"", "/etc/hostname"},

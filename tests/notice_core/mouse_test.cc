@@ -146,20 +146,51 @@ TEST_P(LinkTargetTest, Allows) { EXPECT_EQ(LinkTarget(GetParam().href), GetParam
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkTargetTest,
-    testing::Values(LinkCase{"http", u"http://example.com/a?b", Text(u"http://example.com/a?b")},
-                    LinkCase{"https_with_port", u"https://x.jp:8443", Text(u"https://x.jp:8443")},
-                    LinkCase{"mailto_slashes_rewritten", u"mailto://info@x.jp",
-                             Text(u"mailto:info@x.jp")},
-                    LinkCase{"mailto_plain", u"mailto:info@x.jp", Text(u"mailto:info@x.jp")},
-                    LinkCase{"http_without_host", u"http:///etc/passwd", std::nullopt},
-                    LinkCase{"http_only_user", u"http://user@/x", std::nullopt},
-                    LinkCase{"file", u"file:///c:/windows/system32/calc.exe", std::nullopt},
-                    LinkCase{"javascript", u"javascript:alert(1)", std::nullopt},
-                    LinkCase{"program_path", u"c:\\windows\\notepad.exe", std::nullopt},
-                    LinkCase{"relative", u"page.html", std::nullopt},
-                    LinkCase{"blank_inside", u"http://x.jp/ a", std::nullopt},
-                    LinkCase{"empty_mailto", u"mailto:", std::nullopt},
-                    LinkCase{"empty", u"", std::nullopt}),
+    testing::Values(
+        LinkCase{"http", u"http://example.com/a?b", Text(u"http://example.com/a?b")},
+        LinkCase{"https_with_port", u"https://x.jp:8443", Text(u"https://x.jp:8443")},
+        LinkCase{"mailto_slashes_rewritten", u"mailto://info@x.jp", Text(u"mailto:info@x.jp")},
+        LinkCase{"mailto_plain", u"mailto:info@x.jp", Text(u"mailto:info@x.jp")},
+        LinkCase{"http_without_host", u"http:///etc/passwd", std::nullopt},
+        LinkCase{"http_only_user", u"http://user@/x", std::nullopt},
+        LinkCase{"file", u"file:///c:/windows/system32/calc.exe", std::nullopt},
+        LinkCase{"javascript", u"javascript:alert(1)", std::nullopt},
+        LinkCase{"program_path", u"c:\\windows\\notepad.exe", std::nullopt},
+        LinkCase{"relative", u"page.html", std::nullopt},
+        LinkCase{"blank_inside", u"http://x.jp/ a", std::nullopt},
+        LinkCase{"empty_mailto", u"mailto:", std::nullopt}, LinkCase{"empty", u"", std::nullopt},
+        LinkCase{"mailto_slashes_anywhere_take_the_tenth_character_on",
+                 u"http://x.jp/?to=mailto://a@x.jp", Text(u"mailto:jp/?to=mailto://a@x.jp")}),
+    [](const auto& info) { return info.param.name; });
+
+struct AddressCase {
+  const char* name;
+  std::u16string_view address;
+  bool openable;
+};
+
+class OpenableAddressTest : public testing::TestWithParam<AddressCase> {};
+
+// The check alone: what it allows opens as written, "mailto://" included.
+TEST_P(OpenableAddressTest, ChecksSchemeAndHost) {
+  EXPECT_EQ(IsOpenableAddress(GetParam().address), GetParam().openable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenableAddressTest,
+    testing::Values(AddressCase{"http", u"http://example.com/a", true},
+                    AddressCase{"https_upper_case_scheme", u"HTTPS://x.jp", true},
+                    AddressCase{"mailto", u"mailto:info@x.jp", true},
+                    AddressCase{"mailto_slashes_as_written", u"mailto://info@x.jp", true},
+                    AddressCase{"web_address_naming_mailto", u"https://x.jp/?to=mailto://a@x.jp",
+                                true},
+                    AddressCase{"no_host", u"https:///a", false},
+                    AddressCase{"only_port", u"http://:80/a", false},
+                    AddressCase{"no_slashes", u"http:x.jp", false},
+                    AddressCase{"control_character", u"http://x.jp/\ta", false},
+                    AddressCase{"file", u"file:///etc/passwd", false},
+                    AddressCase{"empty_mailto", u"mailto:", false},
+                    AddressCase{"no_scheme", u"x.jp", false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -9,8 +9,13 @@
 
 namespace notice {
 
-// The address to open for a clicked href: "mailto://x" becomes "mailto:x";
-// nothing when the address may not be opened.
+// Whether an address may be opened as it stands: http or https with a host,
+// or mailto with an address; no blanks or control characters.
+bool IsOpenableAddress(TextView address);
+
+// The address to open for a clicked href of the notice: an href that contains
+// "mailto://" becomes "mailto:" and its characters from the tenth on, as the
+// notice has always read them; nothing when that address is not openable.
 std::optional<Text> LinkTarget(TextView href);
 
 // Opens an address that LinkTarget allowed (in the desktop's browser or mail

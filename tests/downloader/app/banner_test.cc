@@ -266,6 +266,47 @@ TEST_F(BannerTest, LinksOutsideTheAllowListAreNotOpened) {
   EXPECT_TRUE(f_.desktop.openedLinks.isEmpty());
 }
 
+struct BannerLinkCase {
+  const char* name;
+  const char* link;    // as the banner file writes it
+  const char* opened;  // what a click opens; nullptr: nothing
+};
+
+void PrintTo(const BannerLinkCase& c, std::ostream* out) { *out << c.name; }
+
+class BannerLinkTest : public BannerTest, public ::testing::WithParamInterface<BannerLinkCase> {};
+
+// The scheme and host decide; the link opens as written, whatever it holds.
+TEST_P(BannerLinkTest, AClickOpensTheLinkAsWrittenOrNothing) {
+  const QByteArray link = GetParam().link;
+  standin_->SetFile(standin::kBannerPath,
+                    "[AD]\r\nIMAGE1=http://{HTTP}/redevazudu/pelmo/ad1.png\r\nLINK1=" + link);
+  TfrmRuvNavi& form = Start();
+  ASSERT_EQ(form.bannerLinks.size(), 1);
+  Click(form.WebImage1);
+  const QList<QUrl> expected =
+      GetParam().opened ? QList<QUrl>{QUrl(GetParam().opened)} : QList<QUrl>{};
+  EXPECT_EQ(f_.desktop.openedLinks, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, BannerLinkTest,
+    ::testing::Values(
+        BannerLinkCase{"WebAddress", "https://example.com/a?b=1", "https://example.com/a?b=1"},
+        BannerLinkCase{"WebAddressNamingAMailAddress",
+                       "https://example.com/share?to=mailto://info@example.com",
+                       "https://example.com/share?to=mailto://info@example.com"},
+        BannerLinkCase{"MailAddressPathAfterAHost", "http://example.com/mailto://x",
+                       "http://example.com/mailto://x"},
+        BannerLinkCase{"MailAddress", "mailto:info@example.com", "mailto:info@example.com"},
+        BannerLinkCase{"MailAddressWithSlashes", "mailto://info@example.com",
+                       "mailto://info@example.com"},
+        BannerLinkCase{"NoHost", "http:///etc/passwd", nullptr},
+        BannerLinkCase{"OtherScheme", "ftp://example.com/", nullptr}),
+    [](const ::testing::TestParamInfo<BannerLinkCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST_F(BannerTest, APictureThatDoesNotLoadSendsTheRotationBackToTheStart) {
   standin_->SetFile(standin::kBannerPath,
                     "[AD]\r\nINTERVAL=7\r\nIMAGE1=http://{HTTP}/redevazudu/pelmo/ad1.png\r\n"

@@ -82,13 +82,42 @@ TEST(SingleInstance, OtherKeysDoNotMeet) {
   EXPECT_FALSE(same.TryAcquire());
 }
 
-TEST(SingleInstance, TheLockLivesInAFolderOnlyTheUserMayWrite) {
+TEST(SingleInstance, TheLockAndSocketLiveInAFolderOnlyTheUserMayWrite) {
   const pelmora::SingleInstance instance(UniqueKey());
   const QFileInfo folder(QFileInfo(instance.LockPath()).absolutePath());
+  EXPECT_EQ(QFileInfo(instance.ServerName()).absolutePath(), folder.absoluteFilePath());
   ASSERT_TRUE(folder.isDir()) << folder.filePath().toStdString();
   EXPECT_EQ(folder.ownerId(), QFileInfo(QDir::homePath()).ownerId());
   EXPECT_FALSE(folder.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
       << folder.filePath().toStdString();
+}
+
+TEST(SingleInstance, TheSocketIsAPathBesideTheLock) {
+  QTemporaryDir folder;
+  pelmora::SingleInstance instance(UniqueKey(), folder.path());
+  const QFileInfo socket(instance.ServerName());
+  EXPECT_TRUE(socket.isAbsolute()) << socket.filePath().toStdString();
+  EXPECT_EQ(socket.absolutePath(), QFileInfo(instance.LockPath()).absolutePath());
+  ASSERT_TRUE(instance.TryAcquire());
+  EXPECT_TRUE(instance.Reachable()) << instance.ListenError().toStdString();
+#ifndef Q_OS_WIN
+  EXPECT_TRUE(socket.exists());  // a named pipe on Windows, a socket file elsewhere
+#endif
+}
+
+TEST(SingleInstance, ASocketThatCannotListenLeavesTheFirstInstanceOutOfReach) {
+  QTemporaryDir folder;
+  pelmora::SingleInstance first(UniqueKey(), folder.path());
+  // Something that is no socket, and that the left-over socket's removal
+  // does not take away, stands where the socket goes.
+  ASSERT_TRUE(QDir().mkpath(first.ServerName()));
+  EXPECT_TRUE(first.TryAcquire());
+  EXPECT_FALSE(first.Reachable());
+  EXPECT_FALSE(first.ListenError().isEmpty());
+
+  pelmora::SingleInstance later(UniqueKey(), folder.path());
+  EXPECT_FALSE(later.TryAcquire());
+  EXPECT_FALSE(later.ActivateRunning());
 }
 
 TEST(SingleInstance, BringToFrontRestoresAMinimisedWindow) {
