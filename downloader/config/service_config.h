@@ -32,6 +32,11 @@ struct ServiceConfig {
   // pay-per-use data files, which are bought with the subscriber's account.
   // A setting of its own: the settings file's host does not imply it.
   std::string payPerUseDataHosts;
+  // Hosts (each with an optional ":port", separated by ",") serving the
+  // flat-rate data files: the only hosts the data server's account goes to
+  // for a file the settings file names, since that file comes over plain
+  // http. Empty: the host (and port) of the flat-rate settings file's URL.
+  std::string flatRateDataHosts;
   // Host (and optional ":port") of the service's web server (banner file).
   std::string webHost;
 

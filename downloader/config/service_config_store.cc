@@ -43,6 +43,7 @@ ServiceConfig LoadServiceConfig(const SettingsStore& store) {
   Override(store, "SettingsUrlNew", config.settingsUrlNew);
   Override(store, "PayPerUseSettingsHost", config.payPerUseSettingsHost);
   Override(store, "PayPerUseDataHosts", config.payPerUseDataHosts);
+  Override(store, "FlatRateDataHosts", config.flatRateDataHosts);
   Override(store, "WebHost", config.webHost);
   return config;
 }

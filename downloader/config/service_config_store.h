@@ -7,7 +7,8 @@
 // Keys: KeyIntegers (32 decimal integers separated by ","), GatewayHost,
 // DataUserA/B/C and DataPasswordA/B/C (enciphered, selector 2),
 // SettingsUrlOld and SettingsUrlNew (enciphered, selector 2),
-// PayPerUseSettingsHost, PayPerUseDataHosts ("," between hosts), WebHost.
+// PayPerUseSettingsHost, PayPerUseDataHosts and FlatRateDataHosts ("," between
+// hosts), WebHost.
 #pragma once
 
 #include "downloader/config/service_config.h"

@@ -52,6 +52,9 @@ class TfraDownload : public QWidget, public DownloadPage {
   // GETs `url` with FWinInetHttpClient into the file at `path`. A failed
   // transfer leaves the previous file, or none.
   bool DownloadFile(const QUrl& url, const QString& path);
+  // The flat-rate settings file of the chosen data format (SettingsUrlNew or
+  // SettingsUrlOld, deciphered).
+  QUrl FlatRateSettingsUrl() const;
 
   // The download run's handlers (download_run_slots.cc).
   void btnDownloadClick();

@@ -86,9 +86,7 @@ void TfraDownload::LoadFileList() {
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
     const bool new_data = form.settings.gNewData;
-    const QString url =
-        Deciphered(cipher, new_data ? form.tables.SettingsUrlNew : form.tables.SettingsUrlOld);
-    fetched = DownloadFile(QUrl(url), local);
+    fetched = DownloadFile(FlatRateSettingsUrl(), local);
     failure =
         new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
                  : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
@@ -118,6 +116,12 @@ void TfraDownload::LoadFileList() {
   }
   // The flat rate's copy names the data server's paths: it never stays behind.
   if (!pay_per_use) QFile::remove(local);
+}
+
+QUrl TfraDownload::FlatRateSettingsUrl() const {
+  const TfrmRuvNavi& form = main_;
+  return QUrl(Deciphered(form.cipher(), form.settings.gNewData ? form.tables.SettingsUrlNew
+                                                               : form.tables.SettingsUrlOld));
 }
 
 void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {

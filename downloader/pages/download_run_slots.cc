@@ -99,7 +99,8 @@ class DownloadRun {
         form_(page.mainForm()),
         grid_(*page.grid1),
         payPerUse_(form_.settings.gJuryo == kPayPerUse),
-        purchase_(*page.FWinInetHttpClient, PurchaseSetupOf(page)) {}
+        purchase_(*page.FWinInetHttpClient, PurchaseSetupOf(page)),
+        dataHosts_(FlatRateDataHosts(form_.serviceConfig, page.FlatRateSettingsUrl())) {}
 
   void Execute() {
     if (payPerUse_ && !ConfirmTotalPrice()) return;
@@ -147,6 +148,13 @@ class DownloadRun {
       if (!page_.FList[row].Ticked) continue;
       const TRuv entry = page_.FList[row];
       grid_.scrollToItem(grid_.item(row, kCheckColumn));
+      if (!payPerUse_ && !MayOfferDataAccount(QUrl(entry.Url), dataHosts_)) {
+        // The settings file comes over plain http: a file it places anywhere
+        // else gets no request, and so never the data account.
+        ShowResult(row, StepResult::kFailed);
+        stopError_ = ForeignDataHostMessage(QUrl(entry.Url));
+        return;
+      }
       const StepOutcome outcome =
           DownloadEntry(entry.Folder, entry.FileName, QUrl(entry.Url), form_.settings.gOverwrite,
                         [this](const QUrl& url, const QString& path) { return Fetch(url, path); });
@@ -198,6 +206,7 @@ class DownloadRun {
   QTableWidget& grid_;
   const bool payPerUse_;
   Purchase purchase_;
+  const QList<QByteArray> dataHosts_;  // flat rate: where the data account may go
   QString stopError_;
 };
 

@@ -31,6 +31,18 @@ QString MissingFolderMessage(const QString& kind) {
   return kind + QStringLiteral("データの保存先フォルダがありません。");
 }
 
+QString ForeignDataHostMessage(const QUrl& url) {
+  // The host and port alone, as the user would know them.
+  QString where = url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePath |
+                               QUrl::RemoveQuery | QUrl::RemoveFragment);
+  if (where.startsWith(QLatin1String("//"))) where = where.mid(2);
+  if (where.isEmpty()) where = url.toString();
+  return QStringLiteral(
+             "データファイルの取得先 %1 は登録されたデータサーバーではありません。"
+             "処理を中止します。")
+      .arg(where);
+}
+
 void ShowFileProgress(QProgressBar& bar, qint64 received, qint64 total) {
   if (total <= 0) {
     bar.setRange(0, 0);

@@ -43,6 +43,8 @@ StepOutcome DownloadEntry(const QString& folder, const QString& fileName, const 
 
 // kind + "データの保存先フォルダがありません。"
 QString MissingFolderMessage(const QString& kind);
+// A flat-rate file on a host that is not a data host: it is not fetched.
+QString ForeignDataHostMessage(const QUrl& url);
 
 // The progress of the file being fetched, in percent of its length; a
 // response without a length shows the bar's busy state instead.

@@ -16,6 +16,7 @@ TEST(ServiceConfigStore, DefaultsStayWithoutAServiceGroup) {
   EXPECT_EQ(config.gatewayHost, defaults.gatewayHost);
   EXPECT_EQ(config.settingsUrlNew, defaults.settingsUrlNew);
   EXPECT_EQ(config.dataPasswords, defaults.dataPasswords);
+  EXPECT_EQ(config.flatRateDataHosts, "");  // the settings file's own host
 }
 
 TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
@@ -31,6 +32,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   store.Set("Service", "PayPerUseSettingsHost", "127.0.0.1:8080");
   store.Set("Service", "WebHost", "127.0.0.1:8081");
   store.Set("Service", "PayPerUseDataHosts", "127.0.0.1:8443,data2.example");
+  store.Set("Service", "FlatRateDataHosts", "127.0.0.1:8080,data3.example");
   const ServiceConfig config = pelmora::LoadServiceConfig(store);
   EXPECT_EQ(config.keyIntegers[0], -1);
   EXPECT_EQ(config.keyIntegers[31], -32);
@@ -43,6 +45,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   EXPECT_EQ(config.payPerUseSettingsHost, "127.0.0.1:8080");
   EXPECT_EQ(config.webHost, "127.0.0.1:8081");
   EXPECT_EQ(config.payPerUseDataHosts, "127.0.0.1:8443,data2.example");
+  EXPECT_EQ(config.flatRateDataHosts, "127.0.0.1:8080,data3.example");
 }
 
 class BadKeyIntegers : public testing::TestWithParam<const char*> {};

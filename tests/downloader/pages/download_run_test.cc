@@ -15,12 +15,14 @@
 #include <QSet>
 #include <QWheelEvent>
 
+#include "downloader/listing/data_kinds.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/notice_wheel.h"
 #include "downloader/pages/result_icons.h"
 #include "downloader/platform/qt_cp932.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
 
 namespace {
@@ -39,8 +41,7 @@ class DownloadRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString();
-    f_.store.Set("Service", "GatewayHost",
-                 QStringLiteral("127.0.0.1:%1").arg(standin_->HttpsPort()));
+    pelmora_test::StoreStandInService(f_.store, standin_.service());
   }
 
   // The window signed in on `plan`, its download page showing `list`.
@@ -177,6 +178,76 @@ TEST_F(DownloadRunTest, FlatRateFetchesTheTickedRowsWithTheDataAccount) {
   EXPECT_TRUE(Messages().isEmpty());
   ExpectIdleAfterTheRun();
 }
+
+// Where the settings file places the flat-rate files, and whether the service
+// configuration names data hosts (without them: the settings file's host).
+struct DataHostCase {
+  const char* name;
+  bool filesElsewhere;      // on another host than the settings file
+  bool configureElsewhere;  // FlatRateDataHosts names that other host
+  bool fetched;
+};
+
+void PrintTo(const DataHostCase& c, std::ostream* out) { *out << c.name; }
+
+class DataHostTest : public DownloadRunTest, public ::testing::WithParamInterface<DataHostCase> {
+ protected:
+  void SetUp() override {
+    DownloadRunTest::SetUp();
+    ASSERT_TRUE(elsewhere_.ok()) << elsewhere_.error().toStdString();
+  }
+  standin::StandIn elsewhere_;
+};
+
+TEST_P(DataHostTest, TheDataAccountGoesOnlyToTheDataHosts) {
+  const DataHostCase& c = GetParam();
+  const QString elsewhere = QStringLiteral("127.0.0.1:%1").arg(elsewhere_->HttpPort());
+  if (c.configureElsewhere) f_.store.Set("Service", "FlatRateDataHosts", elsewhere);
+  standin::Service& files = c.filesElsewhere ? elsewhere_.service() : standin_.service();
+  Start(pelmora::kFlatRate, {});
+  for (int kind = 0; kind < pelmora::kDataKindCount; ++kind)
+    f_.form->settings.gDir[size_t(kind)] = Folder(pelmora::DataKindCode(kind));
+  standin_->SetFile(standin::kFlatSettingsNewPath,
+                    "[SITE_DATA]\r\nURL=127.0.0.1:" + QByteArray::number(files.HttpPort()) +
+                        "/data/\r\nTYPE=rn3\r\nCOURSE_A=a\r\n[NEW_A]\r\nTYPE=a\r\n"
+                        "FILE=rn3_hb1.lzh\r\nFILE=rn3_hb2.lzh\r\n");
+  page_->LoadFileList();
+  ASSERT_EQ(page_->FList.size(), 2);
+  standin_->ClearRequests();
+  Tick({0, 1});
+  Download();
+
+  const QList<standin::RecordedRequest> requests = files.Requests();
+  if (c.fetched) {
+    EXPECT_EQ(Icons(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(StoredFiles(), (QStringList{"hb/rn3_hb1.lzh", "hb/rn3_hb2.lzh"}));
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_EQ(requests.last().authUser, "ruvdata");
+    EXPECT_TRUE(Messages().isEmpty());
+  } else {
+    // Not even asked: a host that is no data host never sees a request, so
+    // it cannot answer with a challenge for the account.
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_EQ(Icons(), (std::vector<int>{1, kNoIcon}));
+    EXPECT_TRUE(StoredFiles().isEmpty());
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(files.HttpPort());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("データファイルの取得先 ") + host +
+                                      QStringLiteral(" は登録されたデータサーバーではありません。"
+                                                     "処理を中止します。")});
+  }
+  ExpectIdleAfterTheRun();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, DataHostTest,
+    ::testing::Values(DataHostCase{"FilesBesideTheSettingsFile", false, false, true},
+                      DataHostCase{"FilesOnAnotherHost", true, false, false},
+                      DataHostCase{"FilesOnAConfiguredDataHost", true, true, true},
+                      DataHostCase{"ConfiguredHostsReplaceTheSettingsFilesHost", false, true,
+                                   false}),
+    [](const ::testing::TestParamInfo<DataHostCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(DownloadRunTest, AnExistingFileIsSkippedOrReplacedByTheOverwriteSetting) {
   const struct {
