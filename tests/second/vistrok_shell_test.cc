@@ -1,6 +1,6 @@
 // Vistrok's shell: its own settings key, title, menus (the empty window's and
 // the data windows' as well as the frame's), about box and File Open filter,
-// and the menu bar as windows come and go.
+// and the menu bar as windows come and go or the program goes to the background.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "tests/windows/other_program_window.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/archive/counted_block.h"
 #include "viewer/second/rn2_data_types.h"
@@ -185,6 +186,26 @@ TEST_F(VistrokShellTest, ArrangeIconsLinesMinimisedWindowsAlongTheBottom) {
   EXPECT_EQ(a->x(), 0);
   EXPECT_EQ(b->x(), a->width());
   EXPECT_FALSE(open->isMinimized());
+}
+
+TEST_F(VistrokShellTest, DataMenuStaysWhileAnotherProgramIsActive) {
+  Start();
+  ASSERT_TRUE(OtherProgramWindow::ActivateAgain(Frame()));
+  static const Members rn2 =
+      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
+  OpenMembers("cards.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2"}));
+  ProcessEvents();
+  const QStringList dataMenu{"ﾌｧｲﾙ(&F)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"};
+  ASSERT_EQ(MenuTitles(), dataMenu);
+
+  OtherProgramWindow other;
+  ASSERT_TRUE(other.Activate());
+  ProcessEvents();
+  ASSERT_FALSE(Frame().isActiveWindow());
+  EXPECT_EQ(MenuTitles(), dataMenu);
+  ASSERT_TRUE(OtherProgramWindow::ActivateAgain(Frame()));
+  ProcessEvents();
+  EXPECT_EQ(MenuTitles(), dataMenu);
 }
 
 TEST_F(VistrokShellTest, FileOpenOffersTheRn2ArchiveNames) {

@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +82,21 @@ class ViewerTest : public ::testing::Test {
   }
   CMainFrame& Frame() { return *app_->MainFrame(); }
   FakeDialogs& Dialogs() { return *dialogs_; }
+  // Drops files on the main frame as a file manager does: the frame accepts
+  // the drag, then takes the drop.
+  void Drop(const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Frame(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Frame(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+  }
 
   void TearDown() override {
     app_.reset();

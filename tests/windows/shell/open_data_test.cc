@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <string>
 #include <vector>
 
@@ -67,19 +64,6 @@ class OpenDataTest : public ViewerTest {
     const QString path = dir_.filePath(name);
     EXPECT_TRUE(writer.WriteFile(path.toStdString()));
     return QDir::toNativeSeparators(path);
-  }
-  void Drop(const QStringList& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    const QPoint at(100, 100);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&Frame(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&Frame(), &drop);
-    ASSERT_TRUE(drop.isAccepted());
   }
 };
 

@@ -192,7 +192,7 @@ void CMainFrame::appendWindowList(QMenu* menu) {
                             .arg(number)
                             .arg(window->windowTitle()));
     entry->setCheckable(true);
-    entry->setChecked(window == mdiArea_->activeSubWindow());
+    entry->setChecked(window == ActiveSubWindow());
     QPointer<QMdiSubWindow> target(window);
     connect(entry, &QAction::triggered, this, [this, target] {
       if (target) mdiArea_->setActiveSubWindow(target);
@@ -291,7 +291,7 @@ void CMainFrame::writeSettings() {
   store.WriteBytes(kBarState, QStringLiteral("Layout"), saveState());
   store.WriteInt(kBarState, QStringLiteral("StatusBar"), statusBar()->isHidden() ? 0 : 1);
 
-  const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  const QMdiSubWindow* active = ActiveSubWindow();
   const bool childMaximized = active && active->isMaximized();
   if (childMaximized) {
     m_dwChildStyle |= WS_MAXIMIZE;
@@ -403,7 +403,7 @@ void CMainFrame::OnCloseAll() {
 }
 
 uint32_t CMainFrame::GetNewChildStyle() const {
-  const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  const QMdiSubWindow* active = ActiveSubWindow();
   if (!active) return m_dwChildStyle;
   return active->isMaximized() ? (m_dwChildStyle | WS_MAXIMIZE) : (m_dwChildStyle & ~WS_MAXIMIZE);
 }
@@ -435,12 +435,20 @@ CChildFrame* CMainFrame::CreateNewChild() {
   return child;
 }
 
-CChildFrame* CMainFrame::ActiveChild() const {
-  return qobject_cast<CChildFrame*>(mdiArea_->activeSubWindow());
+QMdiSubWindow* CMainFrame::ActiveSubWindow() const {
+  // Qt's active sub-window is null while the program is in the background;
+  // its current one stays the child the user last activated.
+  return mdiArea_ ? mdiArea_->currentSubWindow() : nullptr;
 }
 
-void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
-  const auto* child = qobject_cast<CChildFrame*>(window);
+CChildFrame* CMainFrame::ActiveChild() const {
+  return qobject_cast<CChildFrame*>(ActiveSubWindow());
+}
+
+void CMainFrame::onSubWindowActivated(QMdiSubWindow* /*window*/) {
+  // Also sent with no window when the program goes to the background: the
+  // menu and the caption stay those of the child that is still the active one.
+  const auto* child = qobject_cast<CChildFrame*>(ActiveSubWindow());
   createMenus(child ? child->MenuId() : IDR_MAINFRAME);
   UpdateFrameTitle();
 }
@@ -449,7 +457,7 @@ void CMainFrame::UpdateFrameTitle() {
   // As an MDI frame adds its child's title: "Title - Child" for a normal
   // child, "Title - [Child]" for a maximised one, the title alone without.
   const QString title = app_.Resources().String(IDR_MAINFRAME);
-  const QMdiSubWindow* active = mdiArea_ ? mdiArea_->activeSubWindow() : nullptr;
+  const QMdiSubWindow* active = ActiveSubWindow();
   if (!active || active->windowTitle().isEmpty()) {
     setWindowTitle(title);
   } else if (active->isMaximized()) {

@@ -85,13 +85,17 @@ class CMainFrame : public QMainWindow {
 
   // The style for a data window about to be made: m_dwChildStyle with
   // WS_MAXIMIZE set when the active child is maximised, cleared when it is
-  // not, as stored when no child is active.
+  // not, as stored when no child is open.
   uint32_t GetNewChildStyle() const;
   // Puts `child` into the MDI client, titled m_strWindowTitle, maximised when
   // `style` holds WS_MAXIMIZE; it becomes the active child.
   void AddChild(CChildFrame* child, uint32_t style);
   // File New's empty window: titled by string 129's second field, maximised.
   CChildFrame* CreateNewChild();
+  // The active child: the one the user last activated, also while another
+  // program is in front (Qt then reports no active sub-window at all); null
+  // when there is none.
+  QMdiSubWindow* ActiveSubWindow() const;
   CChildFrame* ActiveChild() const;
 
   bool ReadWindowPlacement(WindowPlacement* wp, const QString& valueName) const;
