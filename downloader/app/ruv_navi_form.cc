@@ -235,6 +235,7 @@ void TfrmRuvNavi::SetUpFolders() {
 
 void TfrmRuvNavi::ReadSettings() {
   serviceConfig = LoadServiceConfig(platform_.store);
+  TrustConfiguredAuthorities();
   cipher_ = std::make_unique<CredentialCipher>(serviceConfig.keyIntegers);
   const QString today = FormatShortDate(platform_.clock.Now().date());
   settings = LoadSettings(platform_.store, *cipher_, {defaultDataFolder, today});
@@ -247,6 +248,18 @@ void TfrmRuvNavi::ReadSettings() {
 
   providerIndex = kNiftyProvider;
   fraStart1->SetState(settings.start);
+}
+
+void TfrmRuvNavi::TrustConfiguredAuthorities() {
+  if (serviceConfig.trustedAuthoritiesFile.empty()) return;
+  const QString path = QString::fromStdString(serviceConfig.trustedAuthoritiesFile);
+  const QList<QSslCertificate> authorities = QSslCertificate::fromPath(path, QSsl::Pem);
+  if (authorities.isEmpty()) {
+    qWarning("Pelmora: no certificate authority in %s", qPrintable(path));
+    return;
+  }
+  for (http::HttpClient* client : findChildren<http::HttpClient*>())
+    client->SetCaCertificates(authorities);
 }
 
 void TfrmRuvNavi::WriteSettings() {

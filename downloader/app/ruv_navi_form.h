@@ -178,6 +178,9 @@ class TfrmRuvNavi : public QMainWindow {
   void CreateStatusBar();
   void SetUpFolders();
   void ReadSettings();
+  // Every HTTP client of the window trusts the authorities of the service
+  // configuration's file (a local stand-in's) besides the system's.
+  void TrustConfiguredAuthorities();
   void WriteSettings();
   void ApplyCommandStates();
 

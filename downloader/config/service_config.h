@@ -39,6 +39,9 @@ struct ServiceConfig {
   std::string flatRateDataHosts;
   // Host (and optional ":port") of the service's web server (banner file).
   std::string webHost;
+  // A file of certificate authorities (PEM) that the program trusts besides
+  // the system's: a local stand-in service's. Empty: the system's alone.
+  std::string trustedAuthoritiesFile;
 
   // The values the program ships with.
   static ServiceConfig Defaults();

@@ -45,6 +45,7 @@ ServiceConfig LoadServiceConfig(const SettingsStore& store) {
   Override(store, "PayPerUseDataHosts", config.payPerUseDataHosts);
   Override(store, "FlatRateDataHosts", config.flatRateDataHosts);
   Override(store, "WebHost", config.webHost);
+  Override(store, "TrustedAuthorities", config.trustedAuthoritiesFile);
   return config;
 }
 

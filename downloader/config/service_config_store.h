@@ -8,7 +8,7 @@
 // DataUserA/B/C and DataPasswordA/B/C (enciphered, selector 2),
 // SettingsUrlOld and SettingsUrlNew (enciphered, selector 2),
 // PayPerUseSettingsHost, PayPerUseDataHosts and FlatRateDataHosts ("," between
-// hosts), WebHost.
+// hosts), WebHost, TrustedAuthorities (a PEM file's path).
 #pragma once
 
 #include "downloader/config/service_config.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <array>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "main_form_fixture.h"
 #include "standin_service_config.h"
 #include "tools/samples/sample_archive.h"
+#include "tools/standin/pelmora/pelmora_service_settings.h"
 #include "tools/standin/standin.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/format_profile.h"
@@ -137,5 +139,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Journey{"PayPerUseGuest", pelmora::kPayPerUse, "guest01", "pass02",
                               kQuestion.arg(600), 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The settings a demo gets from ruv_standin --pelmora-settings: with them
+// alone Pelmora signs in over HTTPS to the stand-in, lists and downloads; the
+// authority's file is what lets it trust the stand-in's certificate.
+struct DemoCase {
+  const char* name;
+  bool trustTheAuthority;
+};
+
+void PrintTo(const DemoCase& c, std::ostream* out) { *out << c.name; }
+
+class StandInSettingsTest : public ::testing::TestWithParam<DemoCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString(); }
+
+  standin::StandIn standin_;
+  pelmora_test::MainFormFixture f_;
+};
+
+TEST_P(StandInSettingsTest, PointPelmoraAtTheStandIn) {
+  const QString authority = f_.temp.filePath("standin-ca.pem");
+  QFile pem(authority);
+  ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+  pem.write(standin_->Authority().toPem());
+  pem.close();
+  standin::StorePelmoraService(f_.store, standin_.service(),
+                               GetParam().trustTheAuthority ? authority : QString());
+  f_.StoreFlatRate(2);
+  TfrmRuvNavi& form = f_.Created();
+  form.settings.gUserName = "member01";
+  form.settings.gPass = "pass01";
+  auto& page = static_cast<TfraDownload&>(form.downloadPage());
+  for (http::HttpClient* client : {form.httpCredit, page.FWinInetHttpClient})
+    client->SetTimeout(5000);
+  pelmora::InstallSignIn(form);
+  form.fraStart1->radAll->click();
+
+  form.btnConnect->click();
+  if (!GetParam().trustTheAuthority) {
+    EXPECT_EQ(form.pages().VisiblePage(), pelmora::kStartPage);
+    EXPECT_EQ(f_.dialogs.asked.size(), 1u);
+    EXPECT_TRUE(standin_->Requests().isEmpty());  // no TLS handshake went through
+    return;
+  }
+  ASSERT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
+  ASSERT_EQ(page.FList.size(), 3);
+  page.btnCheckAll->click();
+  page.btnDownload->click();
+  EXPECT_EQ(QDir(form.settings.gDir[pelmora::kHb]).entryList(QDir::Files).size(), 3);
+  EXPECT_TRUE(f_.dialogs.asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Trust, StandInSettingsTest,
+                         ::testing::Values(DemoCase{"WithTheAuthority", true},
+                                           DemoCase{"WithoutTheAuthority", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

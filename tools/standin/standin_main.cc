@@ -2,15 +2,23 @@
 // interrupted, so Pelmora can be tried without the real service.
 //
 //   ruv_standin [--http-port N] [--https-port N] [--ca-file PATH]
+//               [--pelmora-settings PATH]
 //
 // Ports default to ephemeral ones. The test authority's certificate is written
 // to --ca-file (default: standin-ca.pem in the current folder); a client must
-// trust it to reach the HTTPS side.
+// trust it to reach the HTTPS side. --pelmora-settings writes the "Service"
+// group of the Pelmora settings file at PATH (an ini file, made when missing)
+// so that Pelmora reaches this stand-in and trusts its authority; the other
+// groups of the file stay. The line "Pelmora settings: PATH" comes last, once
+// the file is written.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
+#include "downloader/config/settings_store.h"
+#include "tools/standin/pelmora/pelmora_service_settings.h"
 #include "tools/standin/standin_service.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +33,11 @@ int main(int argc, char** argv) {
   const QCommandLineOption caFile(QStringLiteral("ca-file"),
                                   QStringLiteral("Where to write the authority's certificate"),
                                   QStringLiteral("path"), QStringLiteral("standin-ca.pem"));
-  parser.addOptions({httpPort, httpsPort, caFile});
+  const QCommandLineOption pelmoraSettings(
+      QStringLiteral("pelmora-settings"),
+      QStringLiteral("Pelmora settings file (ini) to point at this stand-in"),
+      QStringLiteral("path"));
+  parser.addOptions({httpPort, httpsPort, caFile, pelmoraSettings});
   parser.process(app);
 
   QTextStream out(stdout);
@@ -53,5 +65,15 @@ int main(int argc, char** argv) {
       << " (RN3), " << service.HttpUrl(standin::kFlatSettingsOldPath).toString() << " (RN2)"
       << Qt::endl
       << "Gateway host: 127.0.0.1:" << service.HttpsPort() << Qt::endl;
+  if (parser.isSet(pelmoraSettings)) {
+    const QString path = parser.value(pelmoraSettings);
+    pelmora::QSettingsStore store(path);
+    standin::StorePelmoraService(store, service, QFileInfo(ca.fileName()).absoluteFilePath());
+    if (!store.Flush()) {
+      QTextStream(stderr) << "ruv_standin: cannot write " << path << Qt::endl;
+      return 1;
+    }
+    out << "Pelmora settings: " << path << Qt::endl;
+  }
   return app.exec();
 }

@@ -17,6 +17,7 @@ TEST(ServiceConfigStore, DefaultsStayWithoutAServiceGroup) {
   EXPECT_EQ(config.settingsUrlNew, defaults.settingsUrlNew);
   EXPECT_EQ(config.dataPasswords, defaults.dataPasswords);
   EXPECT_EQ(config.flatRateDataHosts, "");  // the settings file's own host
+  EXPECT_EQ(config.trustedAuthoritiesFile, "");  // the system's authorities alone
 }
 
 TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
@@ -33,6 +34,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   store.Set("Service", "WebHost", "127.0.0.1:8081");
   store.Set("Service", "PayPerUseDataHosts", "127.0.0.1:8443,data2.example");
   store.Set("Service", "FlatRateDataHosts", "127.0.0.1:8080,data3.example");
+  store.Set("Service", "TrustedAuthorities", "/tmp/standin-ca.pem");
   const ServiceConfig config = pelmora::LoadServiceConfig(store);
   EXPECT_EQ(config.keyIntegers[0], -1);
   EXPECT_EQ(config.keyIntegers[31], -32);
@@ -46,6 +48,7 @@ TEST(ServiceConfigStore, ServiceGroupPointsTheProgramAtAStandIn) {
   EXPECT_EQ(config.webHost, "127.0.0.1:8081");
   EXPECT_EQ(config.payPerUseDataHosts, "127.0.0.1:8443,data2.example");
   EXPECT_EQ(config.flatRateDataHosts, "127.0.0.1:8080,data3.example");
+  EXPECT_EQ(config.trustedAuthoritiesFile, "/tmp/standin-ca.pem");
 }
 
 class BadKeyIntegers : public testing::TestWithParam<const char*> {};
