@@ -13,7 +13,6 @@
 namespace ruv {
 namespace {
 
-using namespace rn2;
 using testing_util::ScratchDir;
 
 struct CatalogueRow {
@@ -22,16 +21,15 @@ struct CatalogueRow {
   uint32_t record_size;
 };
 
-// The RN2 record catalogue, row for row.
+// The RN2 record catalogue, row for row, with the codes and sizes written as
+// the numbers the format gives them: rows that named the program's own
+// DATA_ constants would agree with whatever values those had.
 constexpr CatalogueRow kCatalogue[] = {
-    {"ruv_kyu.rn2", DATA_KYU, 1248},   {"ruv_kis.rn2", DATA_KIS, 1729},
-    {"ruv_syu.rn2", DATA_SYU, 2010},   {"ruv_ket.rn2", DATA_KET, 839},
-    {"ruv_den1.rn2", DATA_DEN1, 779},  {"ruv_den2.rn2", DATA_DEN2, 743},
-    {"ruv_sei1.rn2", DATA_SEI1, 2756}, {"ruv_sei2.rn2", DATA_SEI2, 474},
-    {"ruv_uma.rn2", DATA_UMA, 5166},   {"ruv_ods.rn2", DATA_ODS, 1504},
-    {"ruv_kod.rn2", DATA_KOD, 1504},   {"ruv_com1.rn2", DATA_COM1, 2050},
-    {"ruv_tok1.rn2", DATA_TOK1, 2002}, {"ruv_tok2.rn2", DATA_TOK2, 743},
-    {"ruv_tyo.rn2", DATA_TYO, 256},
+    {"ruv_kyu.rn2", 1, 1248},   {"ruv_kis.rn2", 2, 1729},  {"ruv_syu.rn2", 3, 2010},
+    {"ruv_ket.rn2", 4, 839},    {"ruv_den1.rn2", 5, 779},  {"ruv_den2.rn2", 6, 743},
+    {"ruv_sei1.rn2", 7, 2756},  {"ruv_sei2.rn2", 8, 474},  {"ruv_uma.rn2", 9, 5166},
+    {"ruv_ods.rn2", 10, 1504},  {"ruv_kod.rn2", 11, 1504}, {"ruv_com1.rn2", 12, 2050},
+    {"ruv_tok1.rn2", 13, 2002}, {"ruv_tok2.rn2", 14, 743}, {"ruv_tyo.rn2", 15, 256},
 };
 
 class Rn2Catalogue : public testing::TestWithParam<CatalogueRow> {};
@@ -47,7 +45,8 @@ TEST_P(Rn2Catalogue, NameGivesCodeAndCodeGivesRecordSize) {
   EXPECT_EQ(DataTypeOfMember(Rn2Profile(), rn3), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Rn2Catalogue, testing::ValuesIn(kCatalogue));
+INSTANTIATE_TEST_SUITE_P(Rows, Rn2Catalogue, testing::ValuesIn(kCatalogue),
+                         [](const auto& info) { return std::to_string(info.param.type); });
 
 TEST(Rn2Profile, TableEndsAfterFifteenRowsAndUnknownCodesHaveNoRecords) {
   const DataFileType* row = Rn2Profile().data_file_types;
@@ -86,8 +85,7 @@ TEST_F(Rn2LoadTest, RaceCardMembersGetTheRn2CodesInTypeOrder) {
   w.Add("ruv_den2.rn2", "runners");
   w.Add("ruv_den1.rn2", "race");
   ASSERT_EQ(Load(w), 3);
-  EXPECT_EQ(Slots(3),
-            (std::vector<Slot>{{DATA_DEN1, "race"}, {DATA_DEN2, "runners"}, {DATA_UMA, "horse"}}));
+  EXPECT_EQ(Slots(3), (std::vector<Slot>{{5, "race"}, {6, "runners"}, {9, "horse"}}));
 }
 
 TEST_F(Rn2LoadTest, AnRn3ArchiveHoldsNoRn2Member) {
@@ -102,7 +100,7 @@ TEST_F(Rn2LoadTest, AnUnknownRn2NameCountsAndSortsFirstWithoutBlock) {
   w.Add("ruv_kyu.rn2", "stable");
   w.Add("ruv_ket5.rn2", "five generations");
   ASSERT_EQ(Load(w), 2);
-  EXPECT_EQ(Slots(2), (std::vector<Slot>{{0, "-"}, {DATA_KYU, "stable"}}));
+  EXPECT_EQ(Slots(2), (std::vector<Slot>{{0, "-"}, {1, "stable"}}));
 }
 
 }  // namespace

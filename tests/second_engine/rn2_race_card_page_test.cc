@@ -137,10 +137,12 @@ TEST(Rn2RaceCard, WorkoutSectionsWithTheCommentPosition) {
 
 // The horse record of a runner: its id first, one past race won in an
 // open G1 race.
-std::string HorseWithAWin(const std::string& id) {
+// A horse whose last race is a win in the G1 race `race` (a full-width
+// name of two characters).
+std::string HorseWithAWin(const std::string& id, const char* race = "ＪＣ") {
   RecordBuilder horse(5166);
   horse.Raw(0, id).Text(7, "ドウデュース").Raw(1064, "05");
-  horse.Text(1064 + 59, "ＪＣ").Raw(1064 + 73, "0").Raw(1064 + 100, "00004");
+  horse.Text(1064 + 59, race).Raw(1064 + 73, "0").Raw(1064 + 100, "00004");
   horse.Raw(1064 + 366, "01");
   return horse.bytes();
 }
@@ -156,12 +158,15 @@ std::string CellTexts(const PageDoc& cell) {
   return texts;
 }
 
+// Each runner's row shows the horse with its id, wherever that horse stands
+// in the block: the horses here come in the other order and have won
+// different races.
 TEST(Rn2RaceCard, FirstRunnersHorseFoundShowsTheGrid) {
   RecordBuilder first = Runner(1, '0'), second = Runner(2, '1');
   first.Raw(25, "2019001");
   second.Raw(25, "2019002");
   const std::string runners = first.bytes() + second.bytes();
-  const std::string horses = HorseWithAWin("2019002") + HorseWithAWin("2019001");
+  const std::string horses = HorseWithAWin("2019002", "有馬") + HorseWithAWin("2019001", "ＪＣ");
   const auto doc = BuildRaceCardPage(Race(2, '1').view(), RecordSpan(runners, kDenmaRunnerSize),
                                      RecordSpan(horses, 5166));
   ASSERT_NE(doc, nullptr);
@@ -171,8 +176,17 @@ TEST(Rn2RaceCard, FirstRunnersHorseFoundShowsTheGrid) {
   EXPECT_EQ(grid->rows[0].cell_count, 7);
   const PageDoc& marks = *grid->rows[0].cells[0].doc;
   EXPECT_NE(CellTexts(marks).find("|  12.3|"), std::string::npos) << "the rating at 705";
-  const PageDoc& past_race = *grid->rows[0].cells[6].doc;
-  EXPECT_NE(CellTexts(past_race).find(Cp932("ＪＣ      ＧⅠ")), std::string::npos);
+  const struct {
+    int row;
+    const char* won;
+    const char* other;
+  } rows[] = {{0, "ＪＣ      ＧⅠ", "有馬      ＧⅠ"}, {1, "有馬      ＧⅠ", "ＪＣ      ＧⅠ"}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(grid->rows[r.row].cell_count, 7) << "runner " << r.row + 1;
+    const std::string past_race = CellTexts(*grid->rows[r.row].cells[6].doc);
+    EXPECT_NE(past_race.find(Cp932(r.won)), std::string::npos) << "runner " << r.row + 1;
+    EXPECT_EQ(past_race.find(Cp932(r.other)), std::string::npos) << "runner " << r.row + 1;
+  }
   EXPECT_EQ(PageTables(*doc).size(), 2u) << "no runner table beside the grid";
 }
 

@@ -118,8 +118,9 @@ TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
   const struct Move {
     size_t rn3, rn2, width;
   } den1[] = {{0, 0, 75}, {76, 75, 37}, {113, 112, 165}, {332, 331, 5}, {337, 336, 13}},
-    sei1[] = {{0, 0, 75},       {77, 76, 47},      {124, 123, 257}, {402, 775, 54},
-              {456, 829, 1017}, {1473, 1846, 480}, {2100, 381, 24}, {2466, 2334, 114}},
+    // The payout lists from win to trio are one run of 366 bytes in both.
+      sei1[] = {{0, 0, 75},       {77, 76, 47},      {124, 123, 257},  {402, 775, 54},
+                {456, 829, 1017}, {1473, 1846, 480}, {2100, 381, 366}, {2466, 2334, 114}},
     den2[] = {{0, 0, 255}, {256, 255, 351}, {607, 606, 87}, {739, 705, 3}},
     // The heading one byte earlier from the condition text on; the odds stay.
       odds[] = {{0, 0, 73}, {76, 75, 85}, {161, 161, 1343}},

@@ -5,12 +5,8 @@
 #include <cctype>
 #include <string>
 
-#include "viewer/engine/archive/rn3_data_types.h"
-
 namespace ruv {
 namespace {
-
-using namespace rn3;
 
 struct CatalogueRow {
   const char* member;
@@ -18,18 +14,17 @@ struct CatalogueRow {
   uint32_t record_size;
 };
 
-// The RN3 record catalogue, row for row.
+// The RN3 record catalogue, row for row, with the codes and sizes written as
+// the numbers the format gives them: rows that named the program's own
+// DATA_ constants would agree with whatever values those had.
 constexpr CatalogueRow kCatalogue[] = {
-    {"ruv_kyu.rn3", DATA_KYU, 1248},   {"ruv_kis.rn3", DATA_KIS, 1729},
-    {"ruv_syu.rn3", DATA_SYU, 2010},   {"ruv_ket.rn3", DATA_KET, 839},
-    {"ruv_ket5.rn3", DATA_KET5, 4002}, {"ruv_den1.rn3", DATA_DEN1, 848},
-    {"ruv_den2.rn3", DATA_DEN2, 1000}, {"ruv_sei1.rn3", DATA_SEI1, 3200},
-    {"ruv_sei2.rn3", DATA_SEI2, 600},  {"ruv_sei3.rn3", DATA_SEI3, 1050},
-    {"ruv_uma.rn3", DATA_UMA, 5166},   {"ruv_ods.rn3", DATA_ODS, 1504},
-    {"ruv_ods2.rn3", DATA_ODS2, 9043}, {"ruv_kod.rn3", DATA_KOD, 1504},
-    {"ruv_kod2.rn3", DATA_KOD2, 9043}, {"ruv_kod3.rn3", DATA_KOD3, 49123},
-    {"ruv_com1.rn3", DATA_COM1, 3010}, {"ruv_tok1.rn3", DATA_TOK1, 2002},
-    {"ruv_tok2.rn3", DATA_TOK2, 743},  {"ruv_tyo.rn3", DATA_TYO, 256},
+    {"ruv_kyu.rn3", 1, 1248},    {"ruv_kis.rn3", 2, 1729},   {"ruv_syu.rn3", 3, 2010},
+    {"ruv_ket.rn3", 4, 839},     {"ruv_ket5.rn3", 5, 4002},  {"ruv_den1.rn3", 6, 848},
+    {"ruv_den2.rn3", 7, 1000},   {"ruv_sei1.rn3", 8, 3200},  {"ruv_sei2.rn3", 9, 600},
+    {"ruv_sei3.rn3", 10, 1050},  {"ruv_uma.rn3", 11, 5166},  {"ruv_ods.rn3", 12, 1504},
+    {"ruv_ods2.rn3", 13, 9043},  {"ruv_kod.rn3", 14, 1504},  {"ruv_kod2.rn3", 15, 9043},
+    {"ruv_kod3.rn3", 16, 49123}, {"ruv_com1.rn3", 17, 3010}, {"ruv_tok1.rn3", 18, 2002},
+    {"ruv_tok2.rn3", 19, 743},   {"ruv_tyo.rn3", 20, 256},
 };
 
 class Rn3Catalogue : public testing::TestWithParam<CatalogueRow> {};

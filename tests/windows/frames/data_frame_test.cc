@@ -1,8 +1,9 @@
 // The data-window pattern with a small window kind of the tests' own: the
 // frame takes its title and path from the dispatch, splits into a list and a
-// page view, shows its first page, builds a page per selection, takes new
-// data, frees its blocks when it closes, and a frame whose client area fails
-// opens nothing. Also the screenshot of the main frame with a data window.
+// page view, shows its first page, builds a page per selection, frees its
+// blocks when it closes, and a frame whose client area fails opens nothing.
+// Also the screenshot of the main frame with a data window. (How each of the
+// program's kinds takes new data is window_update_test's.)
 #include "viewer/windows/frames/data_frame.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,6 @@ class SampleFrame : public CDataFrame {
       return doc;
     });
     shown.push_back(index);
-  }
-  void Update(ruv::CountedBlock block) {
-    records = std::move(block);
-    TakeArchivePath();
-    OnFillList();
-    ShowRecord(0);
   }
   std::string ShownText() const {
     const auto& text = std::get<ruv::PageText>(*m_pPageView->Page()->rows[0].items[0]);
@@ -153,22 +148,6 @@ TEST_F(DataFrameTest, ASelectionShowsItsPageFromTheTop) {
   EXPECT_EQ(frame->shown, (std::vector<int>{0, 2}));
   EXPECT_EQ(frame->ShownText(), "CHARLIE ");
   EXPECT_EQ(frame->m_pPageView->GetScrollPosition(), QPoint(0, 0));
-}
-
-TEST_F(DataFrameTest, UpdateTakesTheNewArchiveAndFreesTheOldBlock) {
-  Start();
-  SampleFrame* frame = Open("/data/a.lzh", Records({"ALPHA", "BRAVO"}));
-  ASSERT_NE(frame, nullptr);
-  ruv::CountedBlock second = Records({"XRAY"});
-  const size_t withBoth = ruv::BlockBytesInUse();
-  Frame().m_strArchivePath = "/data/b.lzh";
-  frame->Update(std::move(second));
-  Frame().m_strArchivePath.clear();
-  EXPECT_EQ(ruv::BlockBytesInUse(), withBoth - (ruv::kBlockHeaderSize + 2 * kRecordSize));
-  EXPECT_EQ(frame->windowTitle(), QStringLiteral("コメント : /data/b.lzh"));
-  EXPECT_EQ(frame->m_strArchivePath, QStringLiteral("/data/b.lzh"));
-  EXPECT_EQ(frame->m_pSelView->List()->topLevelItemCount(), 1);
-  EXPECT_EQ(frame->ShownText(), "XRAY    ");
 }
 
 TEST_F(DataFrameTest, ClosingTheWindowFreesItsBlocks) {
