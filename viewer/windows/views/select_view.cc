@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "viewer/windows/shell/dialog_units.h"
+#include "viewer/windows/views/list_header.h"
 
 namespace viewer {
 
@@ -14,6 +15,9 @@ CSelectView::CSelectView(QSize templateSize, QWidget* parent)
   setFont(DialogFont());
   totalSize_ = DialogUnitsToPixels(templateSize, font());
   list_->setObjectName(QStringLiteral("list1015"));
+  // Columns 0 pixels wide wait at the end of a list until the user drags
+  // them open.
+  list_->setHeader(new CListHeader(list_));
   list_->setRootIsDecorated(false);
   list_->setItemsExpandable(false);
   list_->setUniformRowHeights(true);

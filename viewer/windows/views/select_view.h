@@ -1,6 +1,7 @@
 // CSelectView: the left-hand pane of a data window, a form holding list 1015
 // (report view, one selection at a time, the selection always shown, column
-// headers that do not sort) and whatever controls a kind adds. The view is
+// headers that do not sort, closed columns that a drag opens: CListHeader)
+// and whatever controls a kind adds. The view is
 // sized by its template, given in dialog units; the data frame makes the
 // splitter's first column that wide.
 //
