@@ -1,6 +1,7 @@
 // Vistrok's shell: its own settings key, title, menus (the empty window's and
 // the data windows' as well as the frame's), about box and File Open filter,
-// and the menu bar as windows come and go or the program goes to the background.
+// the menu bar as windows come and go or the program goes to the background,
+// and the Window menu's commands.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
 
 #include "tests/windows/other_program_window.h"
 #include "tests/windows/race_window_fixture.h"
@@ -53,6 +56,33 @@ class VistrokShellTest : public RaceWindowTest {
       }
     }
     return items;
+  }
+  // Picks `item` of the menu bar's popup `title` with the mouse, as the user
+  // does: a click on the title opens the popup, a click on the item runs it.
+  void PickMenuItem(const QString& title, const QString& item) {
+    QMenuBar* bar = Frame().menuBar();
+    QMenu* menu = Popup(title);
+    ASSERT_NE(menu, nullptr) << qPrintable(title);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* target = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == item) target = action;
+    }
+    ASSERT_NE(target, nullptr) << qPrintable(item);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(target).center());
+    ProcessEvents();
+  }
+  // The windows that are not minimised, from the top of the client down.
+  std::vector<QMdiSubWindow*> FromTopDown() {
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : Frame().MdiClient()->subWindowList()) {
+      if (!window->isMinimized()) windows.push_back(window);
+    }
+    std::sort(windows.begin(), windows.end(),
+              [](const QMdiSubWindow* a, const QMdiSubWindow* b) { return a->y() < b->y(); });
+    return windows;
   }
   CChildFrame* AddNormalChild(const QString& title) {
     auto* child = new CChildFrame(Frame());
@@ -206,6 +236,64 @@ TEST_F(VistrokShellTest, DataMenuStaysWhileAnotherProgramIsActive) {
   ASSERT_TRUE(OtherProgramWindow::ActivateAgain(Frame()));
   ProcessEvents();
   EXPECT_EQ(MenuTitles(), dataMenu);
+}
+
+// "並べて表示" stacks the windows one above the other, each as wide as the
+// client area and all of one height, the active window at the top and the
+// others in the order they lay on top of each other.
+TEST_F(VistrokShellTest, TileStacksTheWindowsFullWidthFromTheWindowMenu) {
+  Start();
+  Frame().resize(1000, 760);
+  static const Members rn2 =
+      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
+  OpenMembers("day.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2",
+                                    "ruv_sei2.rn2", "ruv_uma.rn2", "ruv_ods.rn2"}));
+  const std::vector<CChildFrame*> opened = Windows();  // race cards, results, odds
+  ASSERT_EQ(opened.size(), 3u);
+  Frame().MdiClient()->setActiveSubWindow(opened[1]);
+  opened[1]->showMaximized();  // the user maximises the results
+  ProcessEvents();
+
+  PickMenuItem("ｳｨﾝﾄﾞｳ(&W)", "並べて表示(&T)");
+  const QSize client = Frame().MdiClient()->viewport()->size();
+  const std::vector<QMdiSubWindow*> tiles = FromTopDown();
+  ASSERT_EQ(tiles.size(), 3u);
+  EXPECT_EQ(tiles[0], opened[1]) << "the active window on top";
+  EXPECT_EQ(tiles[1], opened[2]) << "then the one activated before it";
+  EXPECT_EQ(tiles[2], opened[0]);
+  int top = 0;
+  for (const QMdiSubWindow* tile : tiles) {
+    SCOPED_TRACE(qPrintable(tile->windowTitle()));
+    EXPECT_FALSE(tile->isMaximized());
+    EXPECT_EQ(tile->geometry().topLeft(), QPoint(0, top));
+    EXPECT_EQ(tile->width(), client.width());
+    EXPECT_NEAR(tile->height(), client.height() / 3, 1);
+    top += tile->height();
+  }
+  EXPECT_EQ(top, client.height()) << "the tiles fill the client";
+  EXPECT_EQ(Frame().ActiveChild(), opened[1]);
+
+  QDir().mkpath(RUV_ARTIFACT_DIR);
+  EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrok_tiled_windows.png"));
+}
+
+TEST_F(VistrokShellTest, TileLeavesTheMinimisedWindowsTheirRowAtTheBottom) {
+  Start();
+  Frame().resize(800, 600);
+  std::vector<CChildFrame*> made;
+  for (const char* title : {"a", "minimised", "b"}) made.push_back(AddNormalChild(title));
+  CChildFrame *a = made[0], *minimised = made[1], *b = made[2];
+  minimised->showMinimized();
+  Frame().MdiClient()->setActiveSubWindow(b);
+  ProcessEvents();
+
+  PickMenuItem("ｳｨﾝﾄﾞｳ(&W)", "並べて表示(&T)");
+  const QSize client = Frame().MdiClient()->viewport()->size();
+  EXPECT_TRUE(minimised->isMinimized());
+  EXPECT_EQ(minimised->geometry().bottom() + 1, client.height()) << "its row at the bottom";
+  EXPECT_EQ(FromTopDown(), (std::vector<QMdiSubWindow*>{b, a}));
+  EXPECT_EQ(b->geometry(), QRect(0, 0, client.width(), minimised->y() / 2));
+  EXPECT_EQ(a->geometry(), QRect(0, b->height(), client.width(), minimised->y() - b->height()));
 }
 
 TEST_F(VistrokShellTest, FileOpenOffersTheRn2ArchiveNames) {

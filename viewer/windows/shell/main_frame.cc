@@ -110,7 +110,7 @@ void CMainFrame::createActions() {
   add(ID_APP_EXIT, [this] { close(); });
   add(ID_WINDOW_CLOSEALL, [this] { OnCloseAll(); });
   add(ID_WINDOW_CASCADE, [this] { mdiArea_->cascadeSubWindows(); });
-  add(ID_WINDOW_TILE_HORZ, [this] { mdiArea_->tileSubWindows(); });
+  add(ID_WINDOW_TILE_HORZ, [this] { OnWindowTile(); });
   add(ID_WINDOW_ARRANGE, [this] { OnWindowArrange(); });
   add(ID_NEXT_PANE, [this] {
     if (CChildFrame* child = ActiveChild()) child->OnNextPane(false);
@@ -220,6 +220,41 @@ void CMainFrame::OnWindowArrange() {
     x += size.width();
     rowHeight = std::max(rowHeight, size.height());
   }
+}
+
+void CMainFrame::OnWindowTile() {
+  // In the order the windows lie on top of each other, the top one first.
+  QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+  std::reverse(windows.begin(), windows.end());
+  bool anyMinimized = false;
+  windows.removeIf([&anyMinimized](const QMdiSubWindow* window) {
+    anyMinimized = anyMinimized || (window->isMinimized() && !window->isHidden());
+    return window->isHidden() || window->isMinimized();
+  });
+  if (windows.isEmpty()) return;
+  for (QMdiSubWindow* window : windows) {
+    if (window->isMaximized()) window->showNormal();
+  }
+  // The tiles end above the rows of the minimised windows.
+  if (anyMinimized) OnWindowArrange();
+  const auto tile = [&] {
+    int bottom = mdiArea_->viewport()->height();
+    for (const QMdiSubWindow* window : mdiArea_->subWindowList()) {
+      if (window->isMinimized() && !window->isHidden()) bottom = std::min(bottom, window->y());
+    }
+    const int width = mdiArea_->viewport()->width();
+    int top = 0;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+      const int height = (bottom - top) / int(windows.size() - i);
+      windows[i]->setGeometry(0, top, width, height);
+      top += height;
+    }
+  };
+  // Windows moved into the client can take its scroll bars away and so
+  // enlarge it: tile again to its final size.
+  const QSize client = mdiArea_->viewport()->size();
+  tile();
+  if (mdiArea_->viewport()->size() != client) tile();
 }
 
 void CMainFrame::createToolBars() {

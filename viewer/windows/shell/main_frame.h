@@ -82,6 +82,10 @@ class CMainFrame : public QMainWindow {
   // Window > Arrange Icons: the minimised data windows in rows along the
   // bottom of the client area.
   void OnWindowArrange();
+  // Window > Tile: the open windows stacked one above the other, each as
+  // wide as the client area and all sharing its height, the window on top
+  // first; minimised windows keep their rows at the bottom, below the tiles.
+  void OnWindowTile();
 
   // The style for a data window about to be made: m_dwChildStyle with
   // WS_MAXIMIZE set when the active child is maximised, cleared when it is
