@@ -18,6 +18,7 @@
 #include "downloader/config/service_config_store.h"
 #include "downloader/listing/ini_file.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/notice/core/link_target.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/download_frame.h"
@@ -360,8 +361,8 @@ void TfrmRuvNavi::StartBanner() {
   auto* jar = new QNetworkCookieJar(&owner);
   http::HttpClient client(jar);
   client.SetTimeout(kBannerTimeoutMs);
-  if (!client.GetToFile(BannerUrl(), path)) return;
-  const std::optional<IniFile> file = IniFile::Load(path);
+  if (!client.GetToFile(BannerUrl(), path, kMaxBannerFileBytes)) return;
+  const std::optional<IniFile> file = IniFile::Load(path, kMaxBannerFileBytes);
   if (!file) return;
   const BannerList list = ReadBannerList(*file);
   bannerPictures = list.pictures;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
@@ -114,12 +115,12 @@ void SignIn::SignInPayPerUse() {
     FollowRedirect(login.resolved(QUrl::fromEncoded(response.location)), &response);
   }
   static const QByteArray wrong = ToCp932(QStringLiteral("間違っています"));
-  if (response.status == "200" && !response.body.contains(wrong)) {
+  if (response.status == "200" && !response.tooLarge && !response.body.contains(wrong)) {
     form_.IsMember = CheckNiftyPage(response.header, response.body);
     SucceedWith([](TfrmRuvNavi& form) { form.fraBrowser1->ShowDownloadPagePayPerUse(); });
     return;
   }
-  Fail(PayPerUseFailure(response.status));
+  Fail(PayPerUseFailure(response.status), response);
 }
 
 void SignIn::SignInFlatRate() {
@@ -138,7 +139,7 @@ void SignIn::SignInFlatRate() {
     SucceedWith([](TfrmRuvNavi& form) { form.fraBrowser1->ShowDownloadPage(); });
     return;
   }
-  Fail(FlatRateFailure(course));
+  Fail(FlatRateFailure(course), response);
 }
 
 bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
@@ -147,10 +148,10 @@ bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
   QByteArray body;
   if (!Allowed(url)) {
     // Not a place for the account: nothing is sent.
-  } else if (http.Post(url, FormLines(), &body)) {
+  } else if (http.Post(url, FormLines(), &body, kMaxPageBytes)) {
     obtained = true;
   } else if (http.LastResponse().status == 302) {
-    if (http.Get(url, &body)) {
+    if (http.Get(url, &body, kMaxPageBytes)) {
       obtained = true;
     } else {
       const http::HttpResponse& failed = http.LastResponse();
@@ -162,6 +163,7 @@ bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
     response->body = body;
     response->header = http.LastResponse().rawHeader;
   }
+  NoteRefusal(response);
   ProcessPendingMessages();
   return obtained;
 }
@@ -171,12 +173,13 @@ void SignIn::PostChargeLogin(const QUrl& url, SignInResponse* response) {
   response->status.clear();
   if (Allowed(url)) {
     QByteArray body;
-    const bool done = http.Post(url, FormLines(), &body);
+    const bool done = http.Post(url, FormLines(), &body, kMaxPageBytes);
     if (done) response->body = body;
     const http::HttpResponse& answer = http.LastResponse();
     response->header = answer.rawHeader;
     response->location = answer.location;
     response->status = answer.StatusText();
+    NoteRefusal(response);
   }
   ProcessPendingMessages();
 }
@@ -187,11 +190,12 @@ void SignIn::FollowRedirect(const QUrl& url, SignInResponse* response) {
   if (!Allowed(url)) return;
   response->status.clear();
   QByteArray body;
-  if (http.Get(url, &body)) {
+  if (http.Get(url, &body, kMaxPageBytes)) {
     response->body = body;
     response->header = http.LastResponse().rawHeader;
   }
   response->status = http.LastResponse().StatusText();
+  NoteRefusal(response);
   ProcessPendingMessages();
 }
 
@@ -203,9 +207,16 @@ void SignIn::SucceedWith(void (*opener)(TfrmRuvNavi&)) {
   opener(form_);
 }
 
-void SignIn::Fail(const QString& message) {
+void SignIn::Fail(const QString& message, const SignInResponse& response) {
   Finish();
-  form_.dialogs().ShowMessage(MessageKind::kError, message);
+  form_.dialogs().ShowMessage(
+      MessageKind::kError, response.tooLarge ? message + kCrLf + kCrLf + TooLargeAnswerText()
+                                             : message);
+}
+
+void SignIn::NoteRefusal(SignInResponse* response) const {
+  if (form_.httpCredit->LastResponse().error == http::HttpError::kTooLarge)
+    response->tooLarge = true;
 }
 
 void SignIn::Finish() {

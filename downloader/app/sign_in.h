@@ -13,6 +13,7 @@
 //   sign-in and nothing is sent there.
 // - The account is given to httpCredit for the sign-in only and forgotten
 //   when it ends.
+// - Pages are held in memory up to kMaxPageBytes (answer_limits.h).
 // - Every failure ends with the plan's error message and the window back in
 //   its signed-out state; success sets the signed-in state, parks the
 //   browser page and runs ShowDownloadPage / ShowDownloadPagePayPerUse.
@@ -35,6 +36,9 @@ struct SignInResponse {
   QByteArray status;    // status code as text; empty when no response came
   QByteArray location;  // Location header of a redirect
   QByteArray body;
+  // An answer was longer than kMaxPageBytes and refused: the sign-in fails
+  // whatever its status, and the message says why.
+  bool tooLarge = false;
 };
 
 class SignIn {
@@ -61,7 +65,9 @@ class SignIn {
   void SignInPayPerUse();
   void SignInFlatRate();
   void SucceedWith(void (*opener)(TfrmRuvNavi&));
-  void Fail(const QString& message);
+  void Fail(const QString& message, const SignInResponse& response);
+  // Notes in `response` whether httpCredit's last answer was refused as too large.
+  void NoteRefusal(SignInResponse* response) const;
   void Finish();  // the account forgotten, the commands back
   QList<QByteArray> FormLines() const;
   bool Allowed(const QUrl& url) const;

@@ -13,6 +13,13 @@ bool SameName(QByteArrayView a, QByteArrayView b) {
   return ascii::EqualIgnoringCase(View(a), View(b));
 }
 
+// What section names are looked up by: equal for names SameName holds for.
+QByteArray Folded(QByteArrayView name) {
+  QByteArray folded(name.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < name.size(); ++i) folded[i] = ascii::ToLower(name[i]);
+  return folded;
+}
+
 }  // namespace
 
 IniFile::IniFile(const QByteArray& text) {
@@ -26,31 +33,31 @@ IniFile::IniFile(const QByteArray& text) {
     if (line.isEmpty()) continue;
     if (line.startsWith('[') && line.endsWith(']') && line.size() >= 2) {
       const QByteArrayView name = line.sliced(1, line.size() - 2);
-      const qsizetype known = IndexOf(name);
-      current =
-          known >= 0 ? &sections_[known] : &sections_.emplace_back(Section{name.toByteArray(), {}});
+      const QByteArray key = Folded(name);
+      auto known = byName_.constFind(key);
+      if (known == byName_.constEnd()) {
+        known = byName_.insert(key, sections_.size());
+        sections_.append(Section{name.toByteArray(), {}});
+      }
+      current = &sections_[*known];
       continue;
     }
     if (current) current->lines.append(line.toByteArray());
   }
 }
 
-std::optional<IniFile> IniFile::Load(const QString& path) {
+std::optional<IniFile> IniFile::Load(const QString& path, qint64 maxBytes) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return IniFile(file.readAll());
-}
-
-qsizetype IniFile::IndexOf(QByteArrayView name) const {
-  for (qsizetype i = 0; i < sections_.size(); ++i) {
-    if (SameName(sections_[i].name, name)) return i;
-  }
-  return -1;
+  if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes) return std::nullopt;
+  // One byte past the limit tells a file that grew since its size was read.
+  const QByteArray text = file.read(maxBytes + 1);
+  if (text.size() > maxBytes) return std::nullopt;
+  return IniFile(text);
 }
 
 const IniFile::Section* IniFile::Find(QByteArrayView name) const {
-  const qsizetype index = IndexOf(name);
-  return index >= 0 ? &sections_[index] : nullptr;
+  const auto found = byName_.constFind(Folded(name));
+  return found != byName_.constEnd() ? &sections_[*found] : nullptr;
 }
 
 bool IniFile::SectionExists(QByteArrayView section) const { return Find(section) != nullptr; }

@@ -5,11 +5,13 @@
 // stays as it came). Empty lines and lines before the first section are
 // dropped. Section and key names match without regard to ASCII case; a section
 // named twice continues where it was first opened. A section's lines come back
-// in file order, so a key may repeat.
+// in file order, so a key may repeat. Finding a section takes the same time
+// however many sections the file has.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -20,8 +22,9 @@ class IniFile {
  public:
   // Splits `text` at LF; a CR before the LF belongs to the line end.
   explicit IniFile(const QByteArray& text);
-  // The file at `path`; nullopt when it cannot be read.
-  static std::optional<IniFile> Load(const QString& path);
+  // The file at `path`; nullopt when it cannot be read or is longer than
+  // `maxBytes`, which is then all that is read of it.
+  static std::optional<IniFile> Load(const QString& path, qint64 maxBytes);
 
   bool SectionExists(QByteArrayView section) const;
   // The section's lines in file order; empty when it does not exist.
@@ -40,10 +43,11 @@ class IniFile {
     QByteArray name;
     QList<QByteArray> lines;
   };
-  qsizetype IndexOf(QByteArrayView name) const;  // -1 when missing
   const Section* Find(QByteArrayView name) const;
 
   QList<Section> sections_;
+  // Index into sections_ by the name in ASCII lower case.
+  QHash<QByteArray, qsizetype> byName_;
 };
 
 }  // namespace pelmora

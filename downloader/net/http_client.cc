@@ -77,8 +77,9 @@ class OneShotBody : public QIODevice {
 // loop the caller waits in. Lives on the caller's stack.
 class HttpClient::Transfer : public QObject {
  public:
-  Transfer(HttpClient* client, Method method, const QByteArray& form, QIODevice& sink)
-      : client_(client), method_(method), form_(form), sink_(sink) {
+  Transfer(HttpClient* client, Method method, const QByteArray& form, QIODevice& sink,
+           qint64 maxBytes)
+      : client_(client), method_(method), form_(form), sink_(sink), maxBytes_(maxBytes) {
     timer_.setSingleShot(true);
     timer_.setInterval(client->timeoutMs_);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -177,8 +178,13 @@ class HttpClient::Transfer : public QObject {
     if (IsRedirect(status) && method_ == Method::kGet && !response_.location.isEmpty())
       return FollowRedirect(reply);
     if (status >= 300)
-      Fail(HttpError::kStatus,
-           QStringLiteral("HTTP %1 %2").arg(status).arg(QString::fromLatin1(response_.reason)));
+      return Fail(HttpError::kStatus, QStringLiteral("HTTP %1 %2").arg(status).arg(
+                                          QString::fromLatin1(response_.reason)));
+    if (total_ > maxBytes_) FailTooLarge();
+  }
+
+  void FailTooLarge() {
+    Fail(HttpError::kTooLarge, QStringLiteral("the answer is longer than %1 bytes").arg(maxBytes_));
   }
 
   void FollowRedirect(QNetworkReply* reply) {
@@ -201,6 +207,7 @@ class HttpClient::Transfer : public QObject {
     if (done_ || reply != reply_) return;
     const QByteArray data = reply->readAll();
     if (data.isEmpty()) return;
+    if (data.size() > maxBytes_ - received_) return FailTooLarge();
     if (sink_.write(data) != data.size())
       return Fail(HttpError::kLocalFile,
                   QStringLiteral("cannot write: %1").arg(sink_.errorString()));
@@ -259,6 +266,7 @@ class HttpClient::Transfer : public QObject {
   const Method method_;
   const QByteArray form_;
   QIODevice& sink_;
+  const qint64 maxBytes_;
   QUrl origin_;
   QPointer<QNetworkReply> reply_;
   QEventLoop loop_;
@@ -314,27 +322,31 @@ void HttpClient::Abort() {
   if (running_) running_->Fail(HttpError::kAborted, QStringLiteral("aborted"));
 }
 
-bool HttpClient::Get(const QUrl& url, QIODevice& body) { return Run(Method::kGet, url, {}, body); }
-
-bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body) {
-  return Run(Method::kPost, url, EncodeForm(formLines), body);
+bool HttpClient::Get(const QUrl& url, QIODevice& body, qint64 maxBytes) {
+  return Run(Method::kGet, url, {}, body, maxBytes);
 }
 
-bool HttpClient::Get(const QUrl& url, QByteArray* body) {
-  return RunToBuffer(Method::kGet, url, {}, body);
+bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body,
+                      qint64 maxBytes) {
+  return Run(Method::kPost, url, EncodeForm(formLines), body, maxBytes);
 }
 
-bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body) {
-  return RunToBuffer(Method::kPost, url, EncodeForm(formLines), body);
+bool HttpClient::Get(const QUrl& url, QByteArray* body, qint64 maxBytes) {
+  return RunToBuffer(Method::kGet, url, {}, body, maxBytes);
 }
 
-bool HttpClient::GetToFile(const QUrl& url, const QString& path) {
-  return RunToFile(Method::kGet, url, {}, path);
+bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body,
+                      qint64 maxBytes) {
+  return RunToBuffer(Method::kPost, url, EncodeForm(formLines), body, maxBytes);
+}
+
+bool HttpClient::GetToFile(const QUrl& url, const QString& path, qint64 maxBytes) {
+  return RunToFile(Method::kGet, url, {}, path, maxBytes);
 }
 
 bool HttpClient::PostToFile(const QUrl& url, const QList<QByteArray>& formLines,
-                            const QString& path) {
-  return RunToFile(Method::kPost, url, EncodeForm(formLines), path);
+                            const QString& path, qint64 maxBytes) {
+  return RunToFile(Method::kPost, url, EncodeForm(formLines), path, maxBytes);
 }
 
 bool HttpClient::RefuseNested() {
@@ -345,10 +357,11 @@ bool HttpClient::RefuseNested() {
   return true;
 }
 
-bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body) {
+bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body,
+                     qint64 maxBytes) {
   if (RefuseNested()) return false;
   QPointer<HttpClient> alive(this);
-  Transfer transfer(this, method, form, body);
+  Transfer transfer(this, method, form, body, maxBytes);
   running_ = &transfer;
   const HttpResponse response = transfer.Execute(url);
   if (!alive) return false;
@@ -358,15 +371,15 @@ bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIO
 }
 
 bool HttpClient::RunToBuffer(Method method, const QUrl& url, const QByteArray& form,
-                             QByteArray* body) {
+                             QByteArray* body, qint64 maxBytes) {
   body->clear();
   QBuffer buffer(body);
   buffer.open(QIODevice::WriteOnly);
-  return Run(method, url, form, buffer);
+  return Run(method, url, form, buffer, maxBytes);
 }
 
 bool HttpClient::RunToFile(Method method, const QUrl& url, const QByteArray& form,
-                           const QString& path) {
+                           const QString& path, qint64 maxBytes) {
   if (RefuseNested()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -376,7 +389,7 @@ bool HttpClient::RunToFile(Method method, const QUrl& url, const QByteArray& for
     return false;
   }
   QPointer<HttpClient> alive(this);
-  if (!Run(method, url, form, file)) return false;  // the save file is discarded
+  if (!Run(method, url, form, file, maxBytes)) return false;  // the save file is discarded
   if (!alive) return false;
   if (!file.commit()) {
     last_.error = HttpError::kLocalFile;

@@ -26,6 +26,11 @@
 //   follows every block, total being the Content-Length or 0 when the
 //   response has none. GetToFile/PostToFile write through QSaveFile: a failed or
 //   aborted transfer leaves the previous file, or none, never a part.
+// - A body longer than the request's `maxBytes` fails (HttpError::kTooLarge):
+//   at the header when its Content-Length says so, else as soon as the bytes
+//   pass the limit; nothing past the limit reaches the sink. A body held in
+//   memory always has a limit: the caller's (answer_limits.h has the
+//   downloader's), else kDefaultMaxBufferedBytes.
 // - SetCredentials: HTTP authentication (Basic or Digest, on the server's
 //   challenge) for the host, port and scheme of the URL the caller asked for;
 //   never sent to a host a redirect leads to.
@@ -48,6 +53,7 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
+#include <limits>
 
 class QIODevice;
 class QNetworkReply;
@@ -63,6 +69,7 @@ enum class HttpError {
   kTimeout,    // no progress for the timeout
   kAborted,    // Abort() or the client went away
   kLocalFile,  // the target file or sink could not be written
+  kTooLarge,   // the body is longer than the request allows (not read further)
 };
 
 // What came back of the last request.
@@ -84,6 +91,11 @@ class HttpClient : public QObject {
  public:
   static constexpr int kDefaultTimeoutMs = 60'000;
   static constexpr int kMaxRedirects = 10;
+  // For bodies that go to a file as they come: no limit but the disk's.
+  static constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max();
+  // For a body held in memory whose caller names no limit: bounded all the
+  // same, and far above any page or file of the service.
+  static constexpr qint64 kDefaultMaxBufferedBytes = qint64(16) << 20;
 
   // REQUIRES: `cookies` outlives this client and has a QObject parent (its
   // owner), so that several clients can share it. The jar stays with that
@@ -98,13 +110,18 @@ class HttpClient : public QObject {
   void SetCaCertificates(const QList<QSslCertificate>& authorities);
 
   // Each returns true when the request completed with a status below 300 and
-  // the whole body was written. `body` must be open for writing.
-  bool Get(const QUrl& url, QIODevice& body);
-  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body);
-  bool Get(const QUrl& url, QByteArray* body);  // replaces *body
-  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body);
-  bool GetToFile(const QUrl& url, const QString& path);
-  bool PostToFile(const QUrl& url, const QList<QByteArray>& formLines, const QString& path);
+  // the whole body, at most `maxBytes` long, was written. `body` must be
+  // open for writing.
+  bool Get(const QUrl& url, QIODevice& body, qint64 maxBytes = kNoLimit);
+  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body,
+            qint64 maxBytes = kNoLimit);
+  // Replace *body.
+  bool Get(const QUrl& url, QByteArray* body, qint64 maxBytes = kDefaultMaxBufferedBytes);
+  bool Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body,
+            qint64 maxBytes = kDefaultMaxBufferedBytes);
+  bool GetToFile(const QUrl& url, const QString& path, qint64 maxBytes = kNoLimit);
+  bool PostToFile(const QUrl& url, const QList<QByteArray>& formLines, const QString& path,
+                  qint64 maxBytes = kNoLimit);
 
   // Ends the running request, if any; safe from slots run inside it.
   void Abort();
@@ -120,9 +137,12 @@ class HttpClient : public QObject {
   class Transfer;
   enum class Method { kGet, kPost };
   bool RefuseNested();  // sets last_ and returns true while a request runs
-  bool Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body);
-  bool RunToFile(Method method, const QUrl& url, const QByteArray& form, const QString& path);
-  bool RunToBuffer(Method method, const QUrl& url, const QByteArray& form, QByteArray* body);
+  bool Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body,
+           qint64 maxBytes);
+  bool RunToFile(Method method, const QUrl& url, const QByteArray& form, const QString& path,
+                 qint64 maxBytes);
+  bool RunToBuffer(Method method, const QUrl& url, const QByteArray& form, QByteArray* body,
+                   qint64 maxBytes);
 
   // Deleted later when the client goes during a request: the reply that is
   // emitting a signal must outlive its emission.

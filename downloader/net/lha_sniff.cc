@@ -22,4 +22,25 @@ qint64 ArchiveSink::writeData(const char* data, qint64 size) {
   return written;
 }
 
+PageOrArchiveBuffer::PageOrArchiveBuffer(QByteArray* bytes, qint64 maxPageBytes,
+                                         qint64 maxArchiveBytes)
+    : bytes_(*bytes), maxPageBytes_(maxPageBytes), maxArchiveBytes_(maxArchiveBytes) {
+  bytes_.clear();
+  open(QIODevice::WriteOnly);
+}
+
+qint64 PageOrArchiveBuffer::writeData(const char* data, qint64 size) {
+  QByteArray head = bytes_.first(qMin(bytes_.size(), kLhaSniffBytes));
+  head.append(data, qMin(size, kLhaSniffBytes - head.size()));
+  // Until the head is whole it may still become an archive.
+  const bool page = head.size() == kLhaSniffBytes && !StartsWithLhaHeader(head);
+  const qint64 limit = page ? maxPageBytes_ : qMax(maxPageBytes_, maxArchiveBytes_);
+  if (size > limit - bytes_.size()) {
+    setErrorString(QStringLiteral("the answer is longer than %1 bytes").arg(limit));
+    return -1;
+  }
+  bytes_.append(data, size);
+  return size;
+}
+
 }  // namespace pelmora

@@ -34,4 +34,23 @@ class ArchiveSink : public QIODevice {
   QByteArray head_;
 };
 
+// A response sink into memory for an answer that may be a page or an LHA
+// archive: once its first bytes show which, that kind's limit holds, and a
+// write that would pass it fails (the transfer then ends) and adds nothing.
+class PageOrArchiveBuffer : public QIODevice {
+ public:
+  // REQUIRES: `bytes` outlives the sink.
+  PageOrArchiveBuffer(QByteArray* bytes, qint64 maxPageBytes, qint64 maxArchiveBytes);
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override;
+
+ private:
+  QByteArray& bytes_;
+  const qint64 maxPageBytes_;
+  const qint64 maxArchiveBytes_;
+};
+
 }  // namespace pelmora

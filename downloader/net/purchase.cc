@@ -3,6 +3,7 @@
 
 #include <QSaveFile>
 
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/net/form_fields.h"
 #include "downloader/net/lha_sniff.h"
@@ -62,7 +63,7 @@ class Purchase::Dialogue {
     if (!MayCarryCredentials(url_, setup_.credentialHosts) || Stopped())
       return FetchResult::kFailed;
     QByteArray answer;
-    const bool signed_in = client_.Post(url_, setup_.signInForm, &answer);
+    const bool signed_in = client_.Post(url_, setup_.signInForm, &answer, kMaxPageBytes);
     const http::HttpResponse& response = client_.LastResponse();
     if (signed_in && response.status == 200) return PageStep(false);
     if (response.error == http::HttpError::kStatus && response.status == 302) return PageStep(true);
@@ -75,7 +76,8 @@ class Purchase::Dialogue {
     const QString redirect_place = afterRedirect ? QStringLiteral("302リダイレクト") : QString();
     if (Stopped()) return FetchResult::kFailed;
     QByteArray page;
-    if (!client_.Get(url_, &page)) return Fail(redirect_place);
+    PageOrArchiveBuffer page_sink(&page, kMaxPageBytes, kMaxBoughtArchiveBytes);
+    if (!client_.Get(url_, page_sink, kMaxBoughtArchiveBytes)) return Fail(redirect_place);
     if (client_.LastResponse().status != 200) return FetchResult::kFailed;
     // An archive first: a stored (uncompressed) archive may hold the marker's
     // bytes, and taking it for the payment page would buy it again.
@@ -84,8 +86,9 @@ class Purchase::Dialogue {
       const QString place = QStringLiteral("決済方法の決定");
       if (Stopped()) return FetchResult::kFailed;
       QByteArray answer;
+      PageOrArchiveBuffer answer_sink(&answer, kMaxPageBytes, kMaxBoughtArchiveBytes);
       if (!client_.Post(setup_.purchaseCgiUrl, {FieldLine(page, PaymentField()), "sp1=0", "type=1"},
-                        &answer))
+                        answer_sink, kMaxBoughtArchiveBytes))
         return Fail(place);
       // Some answers skip the confirmation: the archive, bought with this post.
       if (StartsWithLhaHeader(answer)) return Save(answer, FetchResult::kDownloaded, place);

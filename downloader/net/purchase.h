@@ -25,6 +25,9 @@
 // - The sign-in form (the subscriber's ID and password) goes only to a URL the
 //   allow-list of credential_hosts.h accepts; any other URL fails before a
 //   byte is sent.
+// - Pages are held in memory up to kMaxPageBytes, an archive answered in
+//   their place up to kMaxBoughtArchiveBytes (answer_limits.h); a longer
+//   answer fails the dialogue there.
 // - `stopRequested` is asked before every request: once it holds, the
 //   dialogue ends as a failure and nothing more is posted (no charge after an
 //   abort).

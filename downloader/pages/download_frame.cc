@@ -118,8 +118,8 @@ void TfraDownload::ShowFileList(const RuvList& list, bool payPerUse, const QStri
   grid1->setFocus();
 }
 
-bool TfraDownload::DownloadFile(const QUrl& url, const QString& path) {
-  return FWinInetHttpClient->GetToFile(url, path);
+bool TfraDownload::DownloadFile(const QUrl& url, const QString& path, qint64 maxBytes) {
+  return FWinInetHttpClient->GetToFile(url, path, maxBytes);
 }
 
 }  // namespace pelmora

@@ -50,8 +50,9 @@ class TfraDownload : public QWidget, public DownloadPage {
   void ShowFileList(const RuvList& list, bool payPerUse, const QStringList& newNames);
 
   // GETs `url` with FWinInetHttpClient into the file at `path`. A failed
-  // transfer leaves the previous file, or none.
-  bool DownloadFile(const QUrl& url, const QString& path);
+  // transfer, or an answer longer than `maxBytes`, leaves the previous file,
+  // or none.
+  bool DownloadFile(const QUrl& url, const QString& path, qint64 maxBytes);
   // The flat-rate settings file of the chosen data format (SettingsUrlNew or
   // SettingsUrlOld, deciphered).
   QUrl FlatRateSettingsUrl() const;

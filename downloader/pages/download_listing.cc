@@ -9,6 +9,7 @@
 #include "downloader/listing/download_list.h"
 #include "downloader/listing/ini_file.h"
 #include "downloader/listing/listing_values.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "downloader/platform/qt_cp932.h"
@@ -81,12 +82,12 @@ void TfraDownload::LoadFileList() {
                    QLatin1String(kPayPerUseSettingsPath));
     for (int attempt = 1; attempt <= kPayPerUseTries && !fetched && !FAbort; ++attempt) {
       if (attempt > 1) Pause(retryDelayMs);
-      if (!FAbort) fetched = DownloadFile(url, local);
+      if (!FAbort) fetched = DownloadFile(url, local, kMaxSettingsFileBytes);
     }
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
     const bool new_data = form.settings.gNewData;
-    fetched = DownloadFile(FlatRateSettingsUrl(), local);
+    fetched = DownloadFile(FlatRateSettingsUrl(), local, kMaxSettingsFileBytes);
     failure =
         new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
                  : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
@@ -97,13 +98,15 @@ void TfraDownload::LoadFileList() {
       FAbort || FWinInetHttpClient->LastResponse().error == http::HttpError::kAborted;
   if (aborted) return;
   if (!fetched) {
+    if (FWinInetHttpClient->LastResponse().error == http::HttpError::kTooLarge)
+      failure += QStringLiteral("\r\n") + TooLargeAnswerText();
     form.dialogs().ShowMessage(MessageKind::kError, failure);
     form.btnAbortClick();
     return;
   }
 
   form.bar1->setValue(0);
-  if (const std::optional<IniFile> ini = IniFile::Load(local)) {
+  if (const std::optional<IniFile> ini = IniFile::Load(local, kMaxSettingsFileBytes)) {
     ClearList();
     try {
       ListFiles(*ini, pay_per_use);

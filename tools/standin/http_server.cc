@@ -82,6 +82,8 @@ class HttpServer::Connection : public QObject {
       : QObject(socket), socket_(socket), handler_(handler), tls_(tls) {
     connect(socket_, &QTcpSocket::readyRead, this, &Connection::OnReadyRead);
     connect(socket_, &QTcpSocket::bytesWritten, this, &Connection::SendMore);
+    if (auto* tls_socket = qobject_cast<QSslSocket*>(socket_))
+      connect(tls_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::SendMore);
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
   }
 
@@ -192,7 +194,7 @@ class HttpServer::Connection : public QObject {
       if (delivery.holdAfter >= 0 && sent_ >= delivery.holdAfter &&
           WaitForGate([this] { SendMore(); }))
         return;
-      if (socket_->bytesToWrite() > kHighWaterBytes) return;
+      if (Unsent() > kHighWaterBytes) return;
       qint64 length = std::min<qint64>(piece, size - sent_);
       if (delivery.dropAfter >= 0) length = std::min(length, delivery.dropAfter - sent_);
       if (delivery.holdAfter > sent_) length = std::min(length, delivery.holdAfter - sent_);
@@ -213,6 +215,16 @@ class HttpServer::Connection : public QObject {
     }
     if (delivery.dropAfter >= 0 && delivery.dropAfter < size) return Drop();
     Finish();
+  }
+
+  // Bytes written but not yet on the wire. A TLS socket counts only those
+  // still to be encrypted; what it has encrypted waits in its own buffer,
+  // which would otherwise grow without end while a client reads nothing.
+  qint64 Unsent() const {
+    qint64 unsent = socket_->bytesToWrite();
+    if (const auto* tls_socket = qobject_cast<const QSslSocket*>(socket_))
+      unsent += tls_socket->encryptedBytesToWrite();
+    return unsent;
   }
 
   // True when the answer must wait for its closed gate: `go` then runs on

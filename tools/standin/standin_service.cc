@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QMutexLocker>
+#include <limits>
 
 #include "tools/standin/standin_content.h"
 
@@ -43,6 +44,21 @@ bool FormHas(const QList<QByteArray>& form, QByteArrayView name) {
   for (const QByteArray& line : form)
     if (line.startsWith(name) && line.size() > name.size() && line[name.size()] == '=') return true;
   return false;
+}
+
+constexpr qint64 kEndless = std::numeric_limits<qint64>::max();
+
+// `response` with filler after its body, `size` bytes in all (kEndless: a
+// body without end, which no Content-Length can announce).
+void FillBody(Response* response, qint64 size) {
+  const QByteArray start = response->body;
+  response->streamed = {qMax(size, qint64(start.size())), [start](qint64 offset, qint64 length) {
+                          QByteArray bytes = start.mid(offset, length);
+                          const qint64 filled = offset + bytes.size();
+                          return bytes + content::GeneratedBytes(filled, length - bytes.size());
+                        }};
+  if (size == kEndless && response->delivery.framing == Delivery::Framing::kContentLength)
+    response->delivery.framing = Delivery::Framing::kChunked;
 }
 
 RecordedRequest Record(const Request& request) {
@@ -246,6 +262,8 @@ Response Service::RouteWithBehaviour(const Request& request, const RecordedReque
   if (behaviour != behaviours_.end()) {
     if (!behaviour->reason.isEmpty()) response.reason = behaviour->reason;
     response.delivery = behaviour->delivery;
+    if (response.status < 300 && (behaviour->endlessBody || behaviour->fillTo > 0))
+      FillBody(&response, behaviour->endlessBody ? kEndless : behaviour->fillTo);
   }
   return response;
 }

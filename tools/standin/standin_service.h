@@ -86,6 +86,13 @@ struct Behaviour {
   int failStatus = 500;  // e.g. 404, 500
   QByteArray reason;     // reason phrase of the route's own answer (empty: standard)
   Delivery delivery;     // how the route's answer goes out (see http_server.h)
+  // The route's own successful answer (status below 300; a challenge or an
+  // error ends as usual) with filler bytes after its body: up to `fillTo`
+  // bytes in all (a longer body is sent whole), or without end when
+  // `endlessBody` is set (sent chunked, or close-delimited when the delivery
+  // says so).
+  qint64 fillTo = 0;
+  bool endlessBody = false;
 };
 
 // How the sign-in pages (and the purchase's sign-in) answer a form.

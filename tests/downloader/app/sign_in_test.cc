@@ -10,12 +10,14 @@
 
 #include "common/cp932.h"
 #include "downloader/config/error_log.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
+#include "tools/standin/standin_content.h"
 
 namespace {
 
@@ -271,6 +273,57 @@ TEST_F(ConnectTest, PayPerUseRedirectWithLocationIsFollowed) {
   EXPECT_TRUE(form.IsMember);
   EXPECT_EQ(standin_->RequestsTo(standin::kChargeSignInPath).size(), 2);
 }
+
+// The gateway's answer to the sign-in form is held to kMaxPageBytes: a
+// member page of exactly that length signs in; a longer one, or one that
+// never ends, is a failed sign-in whose message says why, on either plan.
+enum class PageLength { kAtTheLimit, kOneByteOver, kEndless };
+
+struct PageLimitCase {
+  const char* name;
+  int plan;
+  PageLength length;
+};
+
+void PrintTo(const PageLimitCase& c, std::ostream* out) { *out << c.name; }
+
+class SignInPageLimit : public ConnectTest, public ::testing::WithParamInterface<PageLimitCase> {};
+
+TEST_P(SignInPageLimit, APageLongerThanTheLimitIsRefused) {
+  const PageLimitCase& c = GetParam();
+  const bool pay_per_use = c.plan == 1;
+  const QByteArray path = pay_per_use ? QByteArray(standin::kChargeSignInPath)
+                                      : standin::FlatSignInPath(0);
+  if (c.length == PageLength::kEndless) {
+    standin_->SetBehaviour(path, {.endlessBody = true});
+  } else {
+    QByteArray page = standin::content::MemberPage();
+    const qint64 length = pelmora::kMaxPageBytes + (c.length == PageLength::kOneByteOver ? 1 : 0);
+    page.append(length - page.size(), ' ');
+    standin_->SetRoute(path, [page](const standin::Request&) { return Page(200, page); });
+  }
+  TfrmRuvNavi& form = Start(c.plan, 0);
+  form.btnConnectClick();
+
+  if (c.length == PageLength::kAtTheLimit) {
+    ExpectSignedIn(form, pay_per_use ? QStringLiteral("従量制(メンバー)") : pelmora::CourseName(0));
+    return;
+  }
+  const QString failure = pay_per_use ? kPayPerUseFailurePrefix + "200"
+                                      : QStringLiteral("定額制(Aコース)") + kFlatFailureTail;
+  EXPECT_EQ(Messages(), QStringList{failure + "\r\n\r\n" + pelmora::TooLargeAnswerText()});
+  ExpectSignedOut(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SignInPageLimit,
+    ::testing::Values(PageLimitCase{"FlatRateAtTheLimit", 0, PageLength::kAtTheLimit},
+                      PageLimitCase{"FlatRateOneByteOver", 0, PageLength::kOneByteOver},
+                      PageLimitCase{"FlatRateEndless", 0, PageLength::kEndless},
+                      PageLimitCase{"PayPerUseAtTheLimit", 1, PageLength::kAtTheLimit},
+                      PageLimitCase{"PayPerUseOneByteOver", 1, PageLength::kOneByteOver},
+                      PageLimitCase{"PayPerUseEndless", 1, PageLength::kEndless}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PayPerUseFailure {
   const char* name;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "common/cp932.h"
 #include "downloader/listing/listing_values.h"
 #include "downloader/listing/short_date.h"
@@ -43,6 +46,43 @@ TEST(IniFile, HeaderNeedsBothBracketsAtTheLineEnds) {
   const IniFile ini(" [A]\n[B] \n[C]\nx=1\n[]\ny=2\n");
   EXPECT_EQ(ini.SectionNames(), QList<QByteArray>({"C", ""}));
   EXPECT_EQ(ini.SectionLines("C"), QList<QByteArray>({"x=1"}));
+}
+
+TEST(IniFile, ManySectionsAreEachFoundWithTheirOwnLines) {
+  constexpr int kSections = 50'000;
+  QByteArray text;
+  for (int n = 0; n < kSections; ++n)
+    text += "[Section" + QByteArray::number(n) + "]\nK=" + QByteArray::number(n) + "\n";
+  // Named again in other case: continues where it was first opened.
+  text += "[SECTION123]\nK=again\n";
+  const IniFile ini(text);
+
+  const QList<QByteArray> names = ini.SectionNames();
+  ASSERT_EQ(names.size(), kSections);
+  EXPECT_EQ(names.first(), "Section0");
+  EXPECT_EQ(names.last(), "Section49999");
+  for (int n = 0; n < kSections; n += 997)
+    EXPECT_EQ(ini.ReadString("section" + QByteArray::number(n), "k"), QByteArray::number(n)) << n;
+  EXPECT_EQ(ini.ReadString("Section49999", "K"), "49999");
+  EXPECT_EQ(ini.SectionLines("section123"), QList<QByteArray>({"K=123", "K=again"}));
+  EXPECT_FALSE(ini.SectionExists("Section50000"));
+}
+
+TEST(IniFile, LoadReadsAFileUpToItsLimitAndNoFurther) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("settei.tmp");
+  const QByteArray text = "[A]\nx=1\n";  // 9 bytes
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(text), text.size());
+  file.close();
+
+  const std::optional<IniFile> at_limit = IniFile::Load(path, text.size());
+  ASSERT_TRUE(at_limit.has_value());
+  EXPECT_EQ(at_limit->ReadString("A", "x"), "1");
+  EXPECT_FALSE(IniFile::Load(path, text.size() - 1).has_value());
+  EXPECT_FALSE(IniFile::Load(dir.filePath("missing"), 100).has_value());
 }
 
 // --- Values

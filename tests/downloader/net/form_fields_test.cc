@@ -105,4 +105,44 @@ TEST(ArchiveSinkTest, PassesAnArchiveOnAndRefusesAPage) {
   EXPECT_EQ(page.write("more"), -1);
 }
 
+// Writes in the blocks given, each either taken whole or refused whole.
+struct LimitedWrites {
+  const char* name;
+  QList<QByteArray> blocks;
+  QList<qint64> results;
+  qsizetype kept;  // bytes held at the end
+};
+
+void PrintTo(const LimitedWrites& c, std::ostream* out) { *out << c.name; }
+
+class PageOrArchiveBufferTest : public ::testing::TestWithParam<LimitedWrites> {};
+
+// A page may hold 10 bytes, an archive 20.
+TEST_P(PageOrArchiveBufferTest, HoldsEachKindToItsOwnLimit) {
+  QByteArray bytes = "stale";
+  pelmora::PageOrArchiveBuffer sink(&bytes, 10, 20);
+  EXPECT_TRUE(bytes.isEmpty());
+  QList<qint64> results;
+  for (const QByteArray& block : GetParam().blocks) results.append(sink.write(block));
+  EXPECT_EQ(results, GetParam().results);
+  EXPECT_EQ(bytes.size(), GetParam().kept);
+  const QByteArray all = GetParam().blocks.join();
+  EXPECT_EQ(bytes, all.first(GetParam().kept));
+}
+
+const QByteArray kArchiveHead("\x2a\x4b-lh5-", 7);
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, PageOrArchiveBufferTest,
+    ::testing::Values(
+        LimitedWrites{"PageAtItsLimit", {"<html>", "</ht"}, {6, 4}, 10},
+        LimitedWrites{"PageOneByteOver", {"<html>", "</htm"}, {6, -1}, 6},
+        LimitedWrites{"PageOverInOneBlock", {"<html></html>"}, {-1}, 0},
+        LimitedWrites{"ArchivePastThePageLimit", {kArchiveHead, "0123456789abc"}, {7, 13}, 20},
+        LimitedWrites{"ArchiveOneByteOver", {kArchiveHead, "0123456789abcd"}, {7, -1}, 7},
+        // Until its head is whole an answer may still be an archive.
+        LimitedWrites{"ArchiveHeadSplit", {"\x2a\x4b-l", "h5-0123456789abc"}, {4, 16}, 20},
+        LimitedWrites{"PageHeadSplit", {"<ht", "ml>01234"}, {3, -1}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -272,6 +272,74 @@ INSTANTIATE_TEST_SUITE_P(
                            Framing::kContentLength}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A body is held to the limit of its request, whether or not it says its
+// length; a refused one never reaches past the limit.
+struct LimitCase {
+  const char* name;
+  qint64 bodyBytes;  // -1: a body without end
+  Framing framing;
+  qint64 limit;  // 0: the client's own for a body held in memory
+  bool fits;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+class AnswerLimitTest : public ruv_test::StandInTest,
+                        public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(AnswerLimitTest, RefusesABodyPastTheLimit) {
+  const LimitCase& c = GetParam();
+  const QByteArray path = c.bodyBytes < 0
+                               ? QByteArray(standin::kBannerPath)
+                               : "/big/" + QByteArray::number(c.bodyBytes) + ".bin";
+  standin::Behaviour behaviour{.endlessBody = c.bodyBytes < 0};
+  behaviour.delivery.framing = c.framing;
+  standin_->SetBehaviour(path, behaviour);
+  auto client = NewClient();
+  QByteArray body;
+  const bool fetched = c.limit > 0 ? client->Get(standin_->HttpUrl(path), &body, c.limit)
+                                   : client->Get(standin_->HttpUrl(path), &body);
+  const qint64 limit = c.limit > 0 ? c.limit : HttpClient::kDefaultMaxBufferedBytes;
+  ASSERT_EQ(fetched, c.fits) << client->LastResponse().errorText.toStdString();
+  if (c.fits) {
+    EXPECT_EQ(body.size(), c.bodyBytes);
+    return;
+  }
+  EXPECT_EQ(client->LastResponse().error, HttpError::kTooLarge);
+  EXPECT_EQ(client->LastResponse().status, 200);
+  EXPECT_LE(body.size(), limit);
+  // A length that says too much is refused before any of the body is taken.
+  if (c.bodyBytes >= 0 && c.framing == Framing::kContentLength) {
+    EXPECT_TRUE(body.isEmpty());
+  }
+}
+
+constexpr qint64 kDefaultLimit = HttpClient::kDefaultMaxBufferedBytes;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, AnswerLimitTest,
+    ::testing::Values(
+        LimitCase{"AtTheLimit", 1000, Framing::kContentLength, 1000, true},
+        LimitCase{"LengthOneOver", 1001, Framing::kContentLength, 1000, false},
+        LimitCase{"ChunkedAtTheLimit", 1000, Framing::kChunked, 1000, true},
+        LimitCase{"ChunkedOneOver", 1001, Framing::kChunked, 1000, false},
+        LimitCase{"NoLengthOneOver", 1001, Framing::kCloseDelimited, 1000, false},
+        LimitCase{"Endless", -1, Framing::kContentLength, 1000, false},
+        LimitCase{"AtTheDefaultLimit", kDefaultLimit, Framing::kChunked, 0, true},
+        LimitCase{"OneOverTheDefaultLimit", kDefaultLimit + 1, Framing::kChunked, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, AFileLongerThanItsLimitIsNotSaved) {
+  const QString target = Path(QStringLiteral("settei.tmp"));
+  WriteFile(target, "previous settings");
+  standin_->SetBehaviour(standin::kBannerPath, {.endlessBody = true});
+  auto client = NewClient();
+  EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(standin::kBannerPath), target, 100'000));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kTooLarge);
+  EXPECT_EQ(ReadFile(target), "previous settings");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"settei.tmp"}));
+}
+
 TEST_F(HttpClientTest, CompleteDownloadReplacesTheFile) {
   const QString target = Path(QStringLiteral("data.lzh"));
   WriteFile(target, "previous archive");

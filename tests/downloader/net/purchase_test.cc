@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "downloader/net/answer_limits.h"
 #include "downloader/platform/qt_cp932.h"
 #include "tests/downloader/standin_fixture.h"
 
@@ -215,8 +216,45 @@ INSTANTIATE_TEST_SUITE_P(
             {{QStringLiteral("購入確認"), 503}}},
         FailingStep{"ConfirmationAnswersAPage",
                     [](standin::Service& s) { s.SetPurchasePages({.pageForArchive = true}); },
-                    {{QStringLiteral("購入確認"), 200}}}),
+                    {{QStringLiteral("購入確認"), 200}}},
+        // Answers that never end are refused at their limit: a page's, or an
+        // archive's when the answer may be the archive.
+        FailingStep{"SignInPageNeverEnds",
+                    [](standin::Service& s) { s.SetBehaviour(kPath, {.endlessBody = true}); },
+                    {}},
+        FailingStep{"PaymentPageNeverEnds",
+                    [](standin::Service& s) {
+                      s.SetBehaviour(kPath, {.passTimes = 1, .endlessBody = true});
+                    },
+                    {}},
+        FailingStep{"ArchiveBoughtEarlierNeverEnds",
+                    [](standin::Service& s) {
+                      s.MarkBought("member01", "dkis.lzh");
+                      s.SetBehaviour(kPath, {.passTimes = 1, .endlessBody = true});
+                    },
+                    {}},
+        FailingStep{"PaymentAnswerNeverEnds",
+                    [](standin::Service& s) {
+                      s.SetBehaviour(standin::kPurchaseCgiPath, {.endlessBody = true});
+                    },
+                    {{QStringLiteral("決済方法の決定"), 200}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The payment-method page is held to kMaxPageBytes: one byte more and the
+// purchase fails before anything is posted; at the limit it goes on.
+TEST_F(PurchaseAndDownloadTest, APaymentPageLongerThanThePageLimitBuysNothing) {
+  WritePreviousFile();
+  standin_->SetBehaviour(kFilePath, {.passTimes = 1, .fillTo = pelmora::kMaxPageBytes + 1});
+  EXPECT_EQ(Buy(), FetchResult::kFailed);
+  EXPECT_EQ(TargetBytes(), kPreviousFile);
+  EXPECT_TRUE(standin_->RequestsTo(standin::kPurchaseCgiPath).isEmpty());
+  EXPECT_TRUE(standin_->Charges().isEmpty());
+
+  standin_->SetBehaviour(kFilePath, {.passTimes = 1, .fillTo = pelmora::kMaxPageBytes});
+  EXPECT_EQ(Buy(), FetchResult::kDownloaded);
+  EXPECT_EQ(TargetBytes(), standin_->ArchiveBytes(kFile));
+  EXPECT_EQ(standin_->Charges().size(), 1);
+}
 
 TEST_F(PurchaseAndDownloadTest, AWrongPasswordBuysNothing) {
   EXPECT_EQ(Buy(Setup("member01", "wrong")), FetchResult::kFailed);

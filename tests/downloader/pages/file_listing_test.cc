@@ -9,6 +9,7 @@
 
 #include "common/cp932.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
@@ -306,6 +307,65 @@ TEST_F(ListingTest, FlatRateFetchFailureTellsWhichFileAndGoesBack) {
     standin_->ClearRequests();
   }
 }
+
+// The settings file is held to kMaxSettingsFileBytes: a file of exactly
+// that length lists; a longer one, or one that never ends, stops the listing
+// with the plan's message and the reason, and no copy of it is kept.
+enum class FileLength { kAtTheLimit, kOneByteOver, kEndless };
+
+struct SettingsLimitCase {
+  const char* name;
+  int plan;
+  FileLength length;
+};
+
+void PrintTo(const SettingsLimitCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsFileLimit : public ListingTest,
+                          public testing::WithParamInterface<SettingsLimitCase> {};
+
+TEST_P(SettingsFileLimit, AFileLongerThanTheLimitIsRefused) {
+  const SettingsLimitCase& c = GetParam();
+  const bool pay_per_use = c.plan == pelmora::kPayPerUse;
+  const char* path = pay_per_use ? standin::kPayPerUseSettingsPath : standin::kFlatSettingsNewPath;
+  if (c.length == FileLength::kEndless) {
+    standin_->SetBehaviour(path, {.endlessBody = true});
+  } else {
+    // The hosts filled in first, so the length is the one served; the
+    // padding goes to a section nothing reads.
+    QByteArray file = QByteArray(kFlatFile)
+                          .replace("{HTTP}", "127.0.0.1:" + QByteArray::number(standin_->HttpPort()));
+    file += "[PAD]\r\nx=";
+    const qint64 length =
+        pelmora::kMaxSettingsFileBytes + (c.length == FileLength::kOneByteOver ? 1 : 0);
+    file.append(length - file.size(), 'x');
+    standin_->SetFile(path, file);
+  }
+  Start(c.plan);
+  List();
+
+  if (c.length == FileLength::kAtTheLimit) {
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(Names(), QStringList({"rn3_hb261212.lzh"}));
+    return;
+  }
+  const QString failure =
+      pay_per_use ? QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。")
+                  : QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。");
+  EXPECT_EQ(Messages(), QStringList(failure + "\r\n" + pelmora::TooLargeAnswerText()));
+  ExpectBackAtTheStart();
+  EXPECT_TRUE(page_->FList.isEmpty());
+  EXPECT_FALSE(LocalCopyExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileLimit,
+    testing::Values(
+        SettingsLimitCase{"FlatRateAtTheLimit", pelmora::kFlatRate, FileLength::kAtTheLimit},
+        SettingsLimitCase{"FlatRateOneByteOver", pelmora::kFlatRate, FileLength::kOneByteOver},
+        SettingsLimitCase{"FlatRateEndless", pelmora::kFlatRate, FileLength::kEndless},
+        SettingsLimitCase{"PayPerUseEndless", pelmora::kPayPerUse, FileLength::kEndless}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Pay per use
 
