@@ -13,6 +13,10 @@ namespace pelmora {
 inline constexpr char kBannerFileName[] = "pelmo_ad.ini";
 inline constexpr char kBannerPath[] = "/redevazudu/pelmo/pelmo_ad.ini";
 inline constexpr int kMaxBannerPictures = 20;
+// The whole fetch of the banner file, from request to last byte. The file is
+// a few kilobytes that a working server sends in well under a second; a
+// minute covers the slowest line, and nothing waits for it meanwhile.
+inline constexpr int kBannerDeadlineMs = 60'000;
 
 struct BannerList {
   int intervalMs = 0;  // 0: the pictures never change

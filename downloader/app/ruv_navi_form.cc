@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kClientWidth = 834;
 constexpr int kClientHeight = 695;
-// The banner file is fetched before the window shows: never wait long.
-constexpr int kBannerTimeoutMs = 15'000;
 
 QString FirstRunPrompt() {
   return QStringLiteral("最初に定額/従量制とコースの選択をしてください。");
@@ -61,6 +59,10 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   fraDownload1 = platform_.makeDownloadPage ? platform_.makeDownloadPage(*this, pnlMain)
                                             : new TfraDownload(*this, pnlMain);
   pager_ = new PageSwitcher(pnlMain, {fraStart1, fraBrowser1, fraDownload1->Widget()});
+
+  bannerFetch = new FileFetch(this);
+  bannerFetch->setObjectName(QStringLiteral("bannerFetch"));
+  connect(bannerFetch, &FileFetch::Finished, this, &TfrmRuvNavi::ShowBannerFile);
 
   tmrAd = new QTimer(this);
   tmrAd->setObjectName(QStringLiteral("tmrAd"));
@@ -354,15 +356,14 @@ QUrl TfrmRuvNavi::BannerUrl() const {
 void TfrmRuvNavi::StartBanner() {
   bannerPosition = -1;
   if (workFolder.isEmpty()) return;
-  const QString path = workFolder + QLatin1String(kBannerFileName);
-  // A client of its own: it never holds the subscriber's account or the
-  // session cookies, so the web server sees neither.
-  QObject owner;
-  auto* jar = new QNetworkCookieJar(&owner);
-  http::HttpClient client(jar);
-  client.SetTimeout(kBannerTimeoutMs);
-  if (!client.GetToFile(BannerUrl(), path, kMaxBannerFileBytes)) return;
-  const std::optional<IniFile> file = IniFile::Load(path, kMaxBannerFileBytes);
+  bannerFetch->Start(BannerUrl(), workFolder + QLatin1String(kBannerFileName),
+                     {kBannerDeadlineMs, kMaxBannerFileBytes});
+}
+
+void TfrmRuvNavi::ShowBannerFile(bool saved) {
+  if (!saved) return;
+  const std::optional<IniFile> file =
+      IniFile::Load(workFolder + QLatin1String(kBannerFileName), kMaxBannerFileBytes);
   if (!file) return;
   const BannerList list = ReadBannerList(*file);
   bannerPictures = list.pictures;

@@ -26,6 +26,7 @@
 #include "downloader/config/provider_profiles.h"
 #include "downloader/config/service_config.h"
 #include "downloader/config/settings_store.h"
+#include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/pages/download_page.h"
 #include "downloader/platform/clock.h"
@@ -68,7 +69,8 @@ class TfrmRuvNavi : public QMainWindow {
 
   // Start-up, in order: caption, splash, folders, settings, provider tables,
   // the first-run prompt with the options dialog, profile, plan layout,
-  // banner. Runs before the window is first shown.
+  // banner. Runs before the window is first shown; the banner file arrives
+  // afterwards, while the window is up.
   void FormCreate();
 
   void ShowPage(int page, bool back);
@@ -88,8 +90,9 @@ class TfrmRuvNavi : public QMainWindow {
   // could not be written (callers run it inside their own failure handling).
   bool WriteErrorLog(const QString& place, const QByteArray& header, const QString& statusCode);
 
-  // The banner: fetches the banner file into the work folder and, when that
-  // works, reads the interval and the lists and shows the first picture. A
+  // The banner: starts fetching the banner file into the work folder in the
+  // background (bannerFetch) and returns at once. When the whole file has
+  // come, reads the interval and the lists and shows the first picture. A
   // banner file that cannot be fetched shows nothing and says nothing.
   void StartBanner();
   // The next picture; an empty list stops the rotation for good.
@@ -135,8 +138,11 @@ class TfrmRuvNavi : public QMainWindow {
   QStringList bannerLinks;
   int bannerPosition = -1;
 
-  // The main window's HTTP client (sign-in and banner file) and the cookie
-  // jar that every client of the program shares.
+  // The banner file's fetch: its own network access, never the sign-in's.
+  FileFetch* bannerFetch;
+
+  // The main window's HTTP client (sign-in) and the cookie jar that every
+  // client of the program shares.
   QNetworkCookieJar* cookieJar;
   http::HttpClient* httpCredit;
 
@@ -183,6 +189,7 @@ class TfrmRuvNavi : public QMainWindow {
   void TrustConfiguredAuthorities();
   void WriteSettings();
   void ApplyCommandStates();
+  void ShowBannerFile(bool saved);
 
   MainFormPlatform platform_;
   std::unique_ptr<CredentialCipher> cipher_;

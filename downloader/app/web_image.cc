@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "downloader/net/reply_end.h"
 #include "downloader/notice/jpeg_decoder.h"
 
 namespace pelmora {
@@ -176,12 +177,7 @@ void WebImage::DropReply() {
   if (!reply_) return;
   QNetworkReply* reply = reply_;
   reply_ = nullptr;
-  disconnect(reply, nullptr, this, nullptr);
-  // Never abort from inside the reply's own signal: later, in the loop.
-  QTimer::singleShot(0, reply, [reply] {
-    reply->abort();
-    reply->deleteLater();
-  });
+  AbortReplyLater(reply, this);
 }
 
 void WebImage::mouseReleaseEvent(QMouseEvent* event) {

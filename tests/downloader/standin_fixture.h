@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "downloader/net/http_client.h"
+#include "tests/downloader/signal_wait.h"
 #include "tools/standin/standin.h"
 
 namespace ruv_test {
@@ -23,6 +24,23 @@ inline void EnsureApplication() {
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives until the program ends
 }
+
+// Counts the requests to one path as they reach the stand-in, heard on this
+// thread, so a test can wait for the first (a request's record alone, kept on
+// the stand-in's thread, wakes no loop here).
+class RequestCounter : public QObject {
+ public:
+  RequestCounter(standin::Service& service, const QByteArray& path) {
+    connect(&service, &standin::Service::RequestReceived, this, [this, path](const QByteArray& to) {
+      if (to == path) ++count_;
+    });
+  }
+  int count() const { return count_; }
+  bool WaitForFirst() { return pelmora_test::WaitUntil([this] { return count_ > 0; }); }
+
+ private:
+  int count_ = 0;
+};
 
 class StandInTest : public ::testing::Test {
  protected:

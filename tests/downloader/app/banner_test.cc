@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QNetworkCookie>
+#include <QTest>
 
+#include "downloader/app/sign_in.h"
 #include "downloader/app/web_image.h"
+#include "downloader/net/answer_limits.h"
+#include "downloader/net/file_fetch.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/signal_wait.h"
+#include "tests/downloader/standin_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
 #include "tools/standin/standin_content.h"
@@ -128,8 +133,15 @@ class BannerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString(); }
 
-  // The window started with the stand-in as the service's web server.
+  // The window started with the stand-in as the service's web server, once
+  // the banner file's fetch has ended.
   TfrmRuvNavi& Start() {
+    TfrmRuvNavi& form = StartFetching();
+    EXPECT_TRUE(WaitForSignal(form.bannerFetch, &pelmora::FileFetch::Finished));
+    return form;
+  }
+  // The same while the banner file is on its way.
+  TfrmRuvNavi& StartFetching() {
     f_.StoreFlatRate(0);
     pelmora_test::StoreStandInService(f_.store, standin_.service());
     TfrmRuvNavi& form = f_.Make();
@@ -137,6 +149,9 @@ class BannerTest : public ::testing::Test {
     form.FormCreate();
     return form;
   }
+  // The rotation's own timer stopped once its interval is known, so a test
+  // steps it alone.
+  static void StopRotation(TfrmRuvNavi& form) { form.tmrAd->stop(); }
 
   QUrl Picture(int n) const {
     return standin_->HttpUrl(QByteArray(standin::kBannerPicturePrefix) + QByteArray::number(n) +
@@ -165,6 +180,7 @@ TEST_F(BannerTest, ShowsRotatesAndOpensTheCurrentLink) {
   EXPECT_TRUE(QFile::exists(form.workFolder + "pelmo_ad.ini"));
   EXPECT_EQ(form.tmrAd->interval(), 5000);
   EXPECT_TRUE(form.tmrAd->isActive());
+  StopRotation(form);
   EXPECT_EQ(form.bannerPictures.size(), standin::content::kBannerPictureCount);
   EXPECT_EQ(form.bannerPosition, 0);
   EXPECT_EQ(form.WebImage1->Url(), Picture(1));
@@ -184,6 +200,59 @@ TEST_F(BannerTest, ShowsRotatesAndOpensTheCurrentLink) {
   EXPECT_EQ(form.bannerPosition, 0);
   EXPECT_EQ(form.WebImage1->Url(), Picture(1));
   EXPECT_TRUE(f_.dialogs.asked.empty());
+}
+
+// A banner host that never answers holds nothing back: the window comes up
+// with the banner's request still out, and Connect signs in meanwhile.
+TEST_F(BannerTest, TheWindowComesUpAndSignsInWhileTheBannerHostNeverAnswers) {
+  standin_->Hold(standin::kBannerPath);
+  ruv_test::RequestCounter banner_requests(standin_.service(), standin::kBannerPath);
+  TfrmRuvNavi& form = StartFetching();
+  pelmora::InstallSignIn(form);
+  form.settings.gUserName = "member01";
+  form.settings.gPass = "pass01";
+  form.httpCredit->SetCaCertificates({standin_->Authority()});
+  form.show();
+  ASSERT_TRUE(banner_requests.WaitForFirst());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.bannerFetch->IsRunning());
+
+  QTest::mouseClick(form.btnConnect, Qt::LeftButton);
+  EXPECT_TRUE(f_.dialogs.asked.empty()) << f_.dialogs.asked.front().text.toStdString();
+  EXPECT_EQ(form.GetCommandState(), pelmora::CommandState::kSignedIn);
+  EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
+  EXPECT_TRUE(form.bannerFetch->IsRunning());
+  EXPECT_TRUE(form.bannerPictures.isEmpty());
+
+  standin_->Release(standin::kBannerPath);
+  ASSERT_TRUE(WaitForSignal(form.bannerFetch, &pelmora::FileFetch::Finished));
+  EXPECT_EQ(form.bannerPictures.size(), standin::content::kBannerPictureCount);
+  EXPECT_EQ(form.WebImage1->Url(), Picture(1));
+}
+
+// The banner file is held to kMaxBannerFileBytes: at the limit it shows;
+// one byte more and nothing shows, and the earlier file stays as it was.
+TEST_F(BannerTest, ABannerFileLongerThanTheLimitShowsNothing) {
+  for (const qint64 extra : {0, 1}) {
+    SCOPED_TRACE(extra);
+    QByteArray file = standin_->BannerFile() + "PAD=";
+    file.append(pelmora::kMaxBannerFileBytes + extra - file.size() - 2, 'x').append("\r\n");
+    ASSERT_EQ(file.size(), pelmora::kMaxBannerFileBytes + extra);
+    standin_->SetFile(standin::kBannerPath, file);
+    TfrmRuvNavi& form = Start();
+    QFile saved(form.workFolder + "pelmo_ad.ini");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    if (extra == 0) {
+      EXPECT_EQ(saved.readAll(), file);
+      EXPECT_EQ(form.bannerPictures.size(), standin::content::kBannerPictureCount);
+    } else {
+      EXPECT_EQ(saved.size(), pelmora::kMaxBannerFileBytes) << "the earlier file stays";
+      EXPECT_TRUE(form.bannerPictures.isEmpty());
+      EXPECT_TRUE(form.WebImage1->Url().isEmpty());
+      EXPECT_FALSE(form.tmrAd->isActive());
+    }
+    EXPECT_TRUE(f_.dialogs.asked.empty());
+  }
 }
 
 TEST_F(BannerTest, TheFetchCarriesNoAccountAndNoSessionCookie) {
@@ -207,6 +276,7 @@ TEST_F(BannerTest, TheFetchCarriesNoAccountAndNoSessionCookie) {
   session.setPath("/");
   ASSERT_TRUE(form.cookieJar->insertCookie(session));
   form.StartBanner();
+  ASSERT_TRUE(WaitForSignal(form.bannerFetch, &pelmora::FileFetch::Finished));
   const QList<standin::RecordedRequest> fetches = standin_->RequestsTo(standin::kBannerPath);
   ASSERT_GE(fetches.size(), 2);
   for (const standin::RecordedRequest& fetch : fetches) {
@@ -316,6 +386,9 @@ TEST_F(BannerTest, APictureThatDoesNotLoadSendsTheRotationBackToTheStart) {
                     "LINK4=http://{HTTP}/4.html\r\n");
   standin_->SetFile("/redevazudu/settei/x.txt", "<html>no picture</html>");
   TfrmRuvNavi& form = Start();
+  EXPECT_TRUE(form.tmrAd->isActive());
+  EXPECT_EQ(form.tmrAd->interval(), 7000);
+  StopRotation(form);
   ASSERT_TRUE(WaitForSignal(form.WebImage1, &pelmora::WebImage::Loaded));
   for (int n = 2; n <= 4; ++n) {
     form.tmrAdTimer();
@@ -324,8 +397,7 @@ TEST_F(BannerTest, APictureThatDoesNotLoadSendsTheRotationBackToTheStart) {
     EXPECT_EQ(form.bannerPosition, 0) << n;
     form.bannerPosition = n - 1;
   }
-  EXPECT_TRUE(form.tmrAd->isActive());
-  EXPECT_EQ(form.tmrAd->interval(), 7000);
+  EXPECT_EQ(form.tmrAd->interval(), 7000) << "a picture's failure leaves the rotation going";
   // Picture 3 is no web address: nothing was asked of any server for it.
   for (const standin::RecordedRequest& request : standin_->Requests())
     EXPECT_FALSE(request.path.contains("hostname"));
@@ -336,6 +408,9 @@ TEST_F(BannerTest, ASinglePictureIsSetAgainAtEveryTick) {
                     "[AD]\r\nINTERVAL=1\r\nIMAGE1=http://{HTTP}/redevazudu/pelmo/anim.gif\r\n"
                     "LINK1=https://example.com/\r\n");
   TfrmRuvNavi& form = Start();
+  EXPECT_TRUE(form.tmrAd->isActive());
+  EXPECT_EQ(form.tmrAd->interval(), 1000);
+  StopRotation(form);
   const QUrl animation = standin_->HttpUrl(standin::kBannerAnimationPath);
   EXPECT_EQ(form.WebImage1->Url(), animation);
   ASSERT_TRUE(WaitForSignal(form.WebImage1, &pelmora::WebImage::Loaded));
