@@ -246,8 +246,8 @@ TEST_F(VistrokShellTest, TileStacksTheWindowsFullWidthFromTheWindowMenu) {
   Frame().resize(1000, 760);
   static const Members rn2 =
       samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
-  OpenMembers("day.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2",
-                                    "ruv_sei2.rn2", "ruv_uma.rn2", "ruv_ods.rn2"}));
+  OpenMembers("day.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2", "ruv_sei2.rn2",
+                                    "ruv_uma.rn2", "ruv_ods.rn2"}));
   const std::vector<CChildFrame*> opened = Windows();  // race cards, results, odds
   ASSERT_EQ(opened.size(), 3u);
   Frame().MdiClient()->setActiveSubWindow(opened[1]);

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <functional>
 
+#include "tests/windows/list_fit.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/records/race_key.h"
@@ -92,15 +92,9 @@ class VistrokWindowsTest : public RaceWindowTest {
   VistrokWindowsTest() { profile_ = &VistrokProfile(); }
 
   QString OpenRaceDay() {
-    const QString path = QDir::toNativeSeparators(dir_.filePath("raceday_rn2.lzh"));
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string bytes =
-        samples::BuildRn2SampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed);
-    file.write(bytes.data(), qint64(bytes.size()));
-    file.close();
-    OpenArchive(path);
-    return path;
+    return OpenArchiveBytes(
+        "raceday_rn2.lzh",
+        samples::BuildRn2SampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed));
   }
   CChildFrame* WindowOfKind(FrameKind kind) {
     for (CChildFrame* child : Windows()) {
@@ -168,6 +162,24 @@ TEST_F(VistrokWindowsTest, TheRaceDayArchiveOpensEveryWindowWithItsFirstPage) {
 
   CloseAllWindows();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+// The lists' column widths were given for the original's narrower font: in
+// the list's own font every date, racecourse and race number still shows
+// whole.
+TEST_F(VistrokWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {
+  Start();
+  OpenRaceDay();
+  int raceLists = 0;
+  for (CChildFrame* window : Windows()) {
+    auto* frame = qobject_cast<CRaceListFrame*>(window);
+    if (!frame) continue;
+    ++raceLists;
+    SCOPED_TRACE(qPrintable(frame->windowTitle()));
+    ASSERT_GT(List(frame)->topLevelItemCount(), 0);
+    EXPECT_EQ(TextsCutShort(*List(frame), kColumnRace + 1), QStringList());
+  }
+  EXPECT_EQ(raceLists, 6) << "race cards, results, two odds, registrations, index";
 }
 
 TEST_F(VistrokWindowsTest, ASecondForecastArchiveUpdatesOnlyTheForecastWindow) {

@@ -3,6 +3,8 @@
 // of a Vistrel main frame, whose openers are the program's own.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -76,6 +78,16 @@ class RaceWindowTest : public ViewerTest {
   void OpenArchive(const QString& path) {
     Dialogs().openAnswers = {path};
     Frame().Action(ID_FILE_OPEN)->trigger();
+  }
+  // Writes a whole archive's `bytes` into the test folder and opens it.
+  QString OpenArchiveBytes(const QString& name, const std::string& bytes) {
+    const QString path = QDir::toNativeSeparators(dir_.filePath(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+    OpenArchive(path);
+    return path;
   }
   QString OpenMembers(const QString& name, const Members& members) {
     const QString path = WriteArchive(name, members);

@@ -12,6 +12,7 @@
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/race_card/race_card_page.h"
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 namespace {
@@ -58,7 +59,8 @@ TEST_F(DenmaWindowTest, OpensWithItsListFirstPageAndHorseButton) {
   ASSERT_EQ(list->columnCount(), 6);
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(list->headerItem()->text(c), headings[c]);
-    EXPECT_EQ(list->header()->sectionSize(c), widths[c]) << "column " << c;
+    EXPECT_EQ(list->header()->sectionSize(c), FontScaledWidth(widths[c], list->font()))
+        << "column " << c;
   }
   Members members = RaceCardMembers();
   const auto texts = RaceListRowTexts(

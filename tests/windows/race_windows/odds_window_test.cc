@@ -17,6 +17,7 @@
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/qt/qt_colour.h"
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 namespace {
@@ -106,7 +107,8 @@ TEST_P(OddsWindowTest, OpensWithItsKindListAndFirstPage) {
   ASSERT_EQ(list->columnCount(), 5) << "no distance column";
   for (int c = 0; c < 5; ++c) {
     EXPECT_EQ(list->headerItem()->text(c), headings[c]);
-    EXPECT_EQ(list->header()->sectionSize(c), widths[c]) << "column " << c;
+    EXPECT_EQ(list->header()->sectionSize(c), FontScaledWidth(widths[c], list->font()))
+        << "column " << c;
   }
   Members copy = members;
   const auto texts = RaceListRowTexts(ruv::RecordSpan(BytesOf(copy, family.main), kMainSize)[9],

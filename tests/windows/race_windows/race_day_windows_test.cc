@@ -1,13 +1,14 @@
 // The generator's race-day archive opened through the main frame, as the
 // user opens it: every race-keyed window opens, in lead type order, each
-// showing the page of its first race; a screenshot of each; and every block
-// freed once they are closed.
+// showing the page of its first race; a screenshot of each; every block
+// freed once they are closed; and every list's key columns wide enough for
+// their texts.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <functional>
 
+#include "tests/windows/list_fit.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/pages/odds/odds_page.h"
@@ -70,27 +71,30 @@ const Expected kExpected[] = {
      }},
 };
 
-class RaceDayWindowsTest : public RaceWindowTest {};
+class RaceDayWindowsTest : public RaceWindowTest {
+ protected:
+  // Opens the generator's race-day archive; its path.
+  QString OpenRaceDay() {
+    return OpenArchiveBytes("raceday.lzh", samples::BuildSampleArchive(samples::Preset::kRaceDay,
+                                                                       samples::kDefaultSeed));
+  }
+  std::vector<CRaceListFrame*> RaceWindows() {
+    std::vector<CRaceListFrame*> raceWindows;
+    for (CChildFrame* window : Windows()) {
+      if (auto* frame = qobject_cast<CRaceListFrame*>(window)) raceWindows.push_back(frame);
+    }
+    return raceWindows;
+  }
+};
 
 TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage) {
   Start();
   Frame().resize(1200, 800);
   Frame().show();
   const size_t before = ruv::BlockBytesInUse();
-  const QString path = QDir::toNativeSeparators(dir_.filePath("raceday.lzh"));
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string bytes =
-        samples::BuildSampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed);
-    file.write(bytes.data(), qint64(bytes.size()));
-  }
-  OpenArchive(path);
+  const QString path = OpenRaceDay();
 
-  std::vector<CRaceListFrame*> raceWindows;
-  for (CChildFrame* window : Windows()) {
-    if (auto* frame = qobject_cast<CRaceListFrame*>(window)) raceWindows.push_back(frame);
-  }
+  const std::vector<CRaceListFrame*> raceWindows = RaceWindows();
   ASSERT_EQ(raceWindows.size(), std::size(kExpected));
   EXPECT_EQ(Frame().ActiveChild(), raceWindows.back()) << "the highest lead type opens last";
 
@@ -118,6 +122,21 @@ TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage
   }
   CloseAllWindows();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+// The lists' column widths were given for the original's narrower font: in
+// the list's own font every date, racecourse and race number still shows
+// whole.
+TEST_F(RaceDayWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {
+  Start();
+  OpenRaceDay();
+  const std::vector<CRaceListFrame*> raceWindows = RaceWindows();
+  ASSERT_EQ(raceWindows.size(), std::size(kExpected));
+  for (CRaceListFrame* frame : raceWindows) {
+    SCOPED_TRACE(qPrintable(frame->windowTitle()));
+    ASSERT_GT(List(frame)->topLevelItemCount(), 0);
+    EXPECT_EQ(TextsCutShort(*List(frame), kColumnRace + 1), QStringList());
+  }
 }
 
 }  // namespace

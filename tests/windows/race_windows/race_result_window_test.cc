@@ -11,6 +11,7 @@
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/race_result/race_result_page.h"
 #include "viewer/engine/records/race_key.h"
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(RaceResultWindowTest, OpensWithItsListAndTheFirstRacesOwnPage) {
   EXPECT_EQ(frame->RaceListView()->metaObject()->className(), std::string("viewer::CRaceSelView"));
   QTreeWidget* list = List(frame);
   EXPECT_EQ(size_t(list->topLevelItemCount()), races.size());
-  EXPECT_EQ(list->header()->sectionSize(kColumnPlace), 40);
+  EXPECT_EQ(list->header()->sectionSize(kColumnPlace), FontScaledWidth(40, list->font()));
   EXPECT_TRUE(list->topLevelItem(0)->isSelected());
   EXPECT_TRUE(frame->RaceListView()->HorseButton()->isEnabled());
   const std::string first = ResultPageOf(members, 0);

@@ -14,6 +14,7 @@
 #include "viewer/engine/records/race_key.h"
 #include "viewer/windows/race_windows/dci_frame.h"
 #include "viewer/windows/race_windows/tok_frame.h"
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 namespace {
@@ -75,7 +76,9 @@ TEST_F(TokWindowTest, OpensWithItsListAndFirstPageAndShowsEachRace) {
   ASSERT_EQ(size_t(list->topLevelItemCount()), races.size());
   ASSERT_EQ(list->columnCount(), 6);
   const int widths[] = {50, 40, 24, 0, 0, 0};
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(list->header()->sectionSize(c), widths[c]) << c;
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(list->header()->sectionSize(c), FontScaledWidth(widths[c], list->font())) << c;
+  }
   const auto texts = RaceListRowTexts(races[13], kTokRaceListFields);
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(list->topLevelItem(13)->text(c).toStdString(), cp932::ToUtf8(texts[size_t(c)]));

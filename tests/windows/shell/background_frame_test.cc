@@ -86,11 +86,11 @@ TEST_P(BackgroundDropTest, DroppedArchiveOpensAsTheCurrentChildIsShown) {
   EXPECT_EQ(Window<CDenmaFrame>()->isMaximized(), c.expectedMaximised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BackgroundDropTest,
-                         ::testing::Values(DropCase{"MaximisedChildOverStoredNormal", 0, true, true},
-                                           DropCase{"NormalChildOverStoredMaximised", 1, false,
-                                                    false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackgroundDropTest,
+    ::testing::Values(DropCase{"MaximisedChildOverStoredNormal", 0, true, true},
+                      DropCase{"NormalChildOverStoredMaximised", 1, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace viewer::testing

@@ -82,7 +82,8 @@ class ClosedColumnsTest : public RaceWindowTest,
     const int y = header->height() / 2;
     QTest::mouseMove(viewport, QPoint(x + 1, y));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(x + 1, y));
-    for (int step = 10; step < distance; step += 10) QTest::mouseMove(viewport, QPoint(x + 1 + step, y));
+    for (int step = 10; step < distance; step += 10)
+      QTest::mouseMove(viewport, QPoint(x + 1 + step, y));
     QTest::mouseMove(viewport, QPoint(x + 1 + distance, y));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(x + 1 + distance, y));
   }
@@ -123,8 +124,7 @@ TEST_P(ClosedColumnsTest, DragsAtTheirEdgeOpenTheClosedColumnsOneByOne) {
     frame->m_wndSplitter->setSizes({LastOpenEdge(header) + 24, Frame().width()});
     ProcessEvents();
     QDir().mkpath(RUV_ARTIFACT_DIR);
-    EXPECT_TRUE(
-        Frame().grab().toImage().save(QStringLiteral(RUV_ARTIFACT_DIR "/") + c.screenshot));
+    EXPECT_TRUE(Frame().grab().toImage().save(QStringLiteral(RUV_ARTIFACT_DIR "/") + c.screenshot));
   }
 }
 

@@ -2,8 +2,21 @@
 #include "viewer/windows/shell/dialog_units.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace viewer {
+namespace {
+
+// The original's 9-point ＭＳ Ｐゴシック at 96 dots per inch has an em of 12
+// pixels: its kanji (the racecourse names) are 12 pixels wide and its digits
+// (the dates and race numbers) half of that. The lists' pixel widths were
+// sized for it.
+constexpr qreal kReferenceDigitWidth = 6;
+constexpr qreal kReferenceKanjiWidth = 12;
+
+}  // namespace
 
 QFont DialogFont() {
   QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -23,6 +36,15 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font) {
 QRect DialogUnitsToPixels(QRect units, const QFont& font) {
   const QSize topLeft = DialogUnitsToPixels(QSize(units.x(), units.y()), font);
   return QRect(QPoint(topLeft.width(), topLeft.height()), DialogUnitsToPixels(units.size(), font));
+}
+
+int FontScaledWidth(int pixels, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  qreal digit = 0;
+  for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, metrics.horizontalAdvance(QChar(c)));
+  const qreal kanji = metrics.horizontalAdvance(QStringLiteral("漢"));
+  const qreal scale = std::max(digit / kReferenceDigitWidth, kanji / kReferenceKanjiWidth);
+  return int(std::ceil(pixels * scale));
 }
 
 }  // namespace viewer
