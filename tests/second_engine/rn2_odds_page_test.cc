@@ -1,10 +1,11 @@
 // Vistrok's odds page from hand-made RN2 odds records: the heading read one
 // byte earlier from the condition text on, the title's grade only with a
 // race name, the three tables and their texts, entries read at fixed
-// positions (a blank entry is an empty cell that moves nothing), and records
-// cut short.
+// positions (a blank entry is an empty cell that moves nothing), long odds
+// shown whole, and records cut short.
 #include "viewer/second/rn2_odds_page.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/testing/page_dump.h"
 
 namespace ruv::rn2 {
 namespace {
@@ -23,6 +25,7 @@ using engine_test::ExactBuffer;
 using engine_test::PageTables;
 using engine_test::PageTexts;
 using engine_test::RecordBuilder;
+using ::testing::HasSubstr;
 
 constexpr const char* kKey = "05202405081120241222";
 constexpr size_t kWin = 161, kBracket = 251, kQuinella = 431;
@@ -53,6 +56,20 @@ size_t RunnerPairEntry(int i, int j) {
     }
   }
   return e;
+}
+
+struct PairEntry {
+  int first, second;
+  const char* digits;
+};
+
+// The forecast page of a 12-runner race with one bracket quinella and one
+// quinella entry besides its win odds.
+PageDocPtr TwelveRunnerPage(PairEntry bracket, PairEntry quinella) {
+  RecordBuilder odds = Odds(12);
+  odds.Raw(kBracket + 5 * FramePairEntry(bracket.first, bracket.second), bracket.digits);
+  odds.Raw(kQuinella + 7 * RunnerPairEntry(quinella.first, quinella.second), quinella.digits);
+  return BuildOddsPage(OddsMode::kForecast, odds.view());
 }
 
 struct Tables {
@@ -97,10 +114,7 @@ TEST(Rn2OddsPage, GradeOnlyWithARaceName) {
 }
 
 TEST(Rn2OddsPage, TwelveRunners) {
-  RecordBuilder odds = Odds(12);
-  odds.Raw(kBracket + 5 * FramePairEntry(5, 5), "00150");
-  odds.Raw(kQuinella + 7 * RunnerPairEntry(9, 10), "0001234");
-  const auto doc = BuildOddsPage(OddsMode::kForecast, odds.view());
+  const auto doc = TwelveRunnerPage({5, 5, "00150"}, {9, 10, "0001234"});
   ASSERT_NE(doc, nullptr);
   const Tables t = TablesOf(*doc);
   ASSERT_EQ(t.win->rows, 13);
@@ -175,6 +189,30 @@ TEST(Rn2OddsPage, BlankEntriesShiftNothing) {
   EXPECT_FALSE(t.quinella->Cell(1, 3).used);
   EXPECT_EQ(CellText(*t.quinella, 2, 3), "  20.4");
   EXPECT_EQ(CellText(*t.quinella, 1, 1), "  10.2");
+}
+
+// Quinella odds of 10,000 or more are seven characters long ("%6.1f") and
+// bracket quinella odds of 1,000 or more six ("%4.1f"), more than the 5
+// table characters (35 pixels) of their columns: those columns widen to 6
+// (42 pixels), so that every text shows whole, as the page dump's column
+// widths and cells say; the columns without long odds keep their width.
+TEST(Rn2OddsPage, LongOddsShowWhole) {
+  const auto doc = TwelveRunnerPage({1, 2, "12345"}, {1, 2, "0104179"});
+  ASSERT_NE(doc, nullptr);
+  const std::string dump = DumpPageDoc(doc.get());
+  EXPECT_THAT(dump, HasSubstr("rows 11 chars [2,6,2,5,2,5,2,5]\n"));
+  EXPECT_THAT(dump, HasSubstr("    [2,1] right border 2 000000 on FFFFFF \"1234.5\"\n"));
+  EXPECT_THAT(dump, HasSubstr("rows 23 chars [2,6,2,5,2,5,2,5,2,5,2,5,2,5,2,5]\n"));
+  EXPECT_THAT(dump, HasSubstr("    [1,1] right border 2 000000 on FFFFFF \"10417.9\"\n"));
+
+  const Tables t = TablesOf(*doc);
+  for (const PageTable* table : {t.win, t.bracket, t.quinella}) {
+    for (const PageTableCell& cell : table->cells) {
+      if (!cell.used) continue;
+      EXPECT_LE(MeasureText(doc.get(), cell.font, cell.text).width, cell.rect.Width())
+          << "\"" << cell.text << "\" is cut short";
+    }
+  }
 }
 
 // A record cut short reads blank past its end: the entries it lacks are

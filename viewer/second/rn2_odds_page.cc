@@ -2,6 +2,7 @@
 #include "viewer/second/rn2_odds_page.h"
 
 #include <array>
+#include <vector>
 
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
@@ -71,36 +72,46 @@ void BuildWinOddsTable(PageDoc* doc, std::string_view odds, int runners) {
   }
 }
 
+// Frames pair with themselves (1-1, 1-2 .. 8-8), runners do not (1-2 .. 17-18).
+enum class Pairs { kSelfIncluded, kDistinct };
+
+// The odds texts of the pair triangle at `field`, one entry per pair in the
+// order above, of numbers 1 to `last`; blank entries give no text.
+std::vector<PairText> PairTexts(std::string_view odds, const OddsEntries& field, int last,
+                                Pairs pairs, size_t width) {
+  std::vector<PairText> texts;
+  size_t entry = 0;
+  for (int first = 1; first <= last; ++first) {
+    const int from = pairs == Pairs::kSelfIncluded ? first : first + 1;
+    for (int second = from; second <= last; ++second, ++entry) {
+      std::string text = Rn2OddsText(FieldView(odds, field.OffsetOf(entry), field.width), width);
+      if (!text.empty()) texts.push_back({first, second, std::move(text)});
+    }
+  }
+  return texts;
+}
+
 void BuildBracketQuinellaTable(PageDoc* doc, std::string_view odds, int runners) {
   AddTableTitle(doc, kBracketTitle);
-  PageTable* table = NewFramePairTable(doc, TableFont(), runners);
+  const std::vector<PairText> texts =
+      PairTexts(odds, O::kBracketQuinella, kFrames, Pairs::kSelfIncluded, kShortOddsWidth);
+  PageTable* table = NewFramePairTable(doc, TableFont(), runners, texts);
   if (table == nullptr) return;
-  size_t entry = 0;
-  for (int f = 1; f <= kFrames; ++f) {
-    for (int g = f; g <= kFrames; ++g, ++entry) {
-      const std::string text = Rn2OddsText(
-          FieldView(odds, O::kBracketQuinella.OffsetOf(entry), O::kBracketQuinella.width),
-          kShortOddsWidth);
-      if (text.empty()) continue;
-      SetFramePairCell(doc, table, TableFont(), runners, f, g, text, PageColour(kTextColour),
-                       PageColour(kWhite));
-    }
+  for (const PairText& pair : texts) {
+    SetFramePairCell(doc, table, TableFont(), runners, pair.first, pair.second, pair.text,
+                     PageColour(kTextColour), PageColour(kWhite));
   }
 }
 
 void BuildQuinellaTable(PageDoc* doc, std::string_view odds, int runners) {
   AddTableTitle(doc, kQuinellaTitle);
-  PageTable* table = NewHorsePairTable(doc, TableFont(), runners);
+  const std::vector<PairText> texts =
+      PairTexts(odds, O::kQuinella, kMostRunners, Pairs::kDistinct, kLongOddsWidth);
+  PageTable* table = NewHorsePairTable(doc, TableFont(), runners, texts);
   if (table == nullptr) return;
-  size_t entry = 0;
-  for (int i = 1; i < kMostRunners; ++i) {
-    for (int j = i + 1; j <= kMostRunners; ++j, ++entry) {
-      const std::string text = Rn2OddsText(
-          FieldView(odds, O::kQuinella.OffsetOf(entry), O::kQuinella.width), kLongOddsWidth);
-      if (text.empty()) continue;
-      SetHorsePairCell(doc, table, TableFont(), runners, i, j, text, PageColour(kTextColour),
-                       PageColour(kWhite));
-    }
+  for (const PairText& pair : texts) {
+    SetHorsePairCell(doc, table, TableFont(), runners, pair.first, pair.second, pair.text,
+                     PageColour(kTextColour), PageColour(kWhite));
   }
 }
 

@@ -173,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableSpan,
                                          SpanCase{"row_past_end", 0, 0, 2, 0, -1, -1}),
                          [](const auto& info) { return info.param.name; });
 
+// A table character of the 9-point font is 72 / 12 + 1 = 7 pixels; an ASCII
+// byte measures 6 and a full-width character 12.
+struct CharsCase {
+  const char* name;
+  const char* text;  // UTF-8
+  int32_t chars;
+};
+
+class TableCharsForTest : public ::testing::TestWithParam<CharsCase> {};
+
+TEST_P(TableCharsForTest, IsTheFewestCharactersThatHoldTheText) {
+  const auto doc = NewPage();
+  EXPECT_EQ(TableCharsFor(doc.get(), TextFont(), Sjis(GetParam().text)), GetParam().chars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TableCharsForTest,
+                         ::testing::Values(CharsCase{"Empty", "", 0},
+                                           CharsCase{"FiveDigits", "123.4", 5},         // 30 in 35
+                                           CharsCase{"SixFillFive", " 123.4", 6},       // 36 in 42
+                                           CharsCase{"SevenFillSix", "10417.9", 6},     // 42 in 42
+                                           CharsCase{"EightFillSeven", "104179.9", 7},  // 48 in 49
+                                           CharsCase{"FullWidth", "消", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PageLayout, SettingACellTwiceKeepsTheSecondText) {
   auto doc = NewPage();
   NewPageRow(doc.get());

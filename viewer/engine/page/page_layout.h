@@ -75,6 +75,9 @@ int AddPageRule(PageDoc* doc);
 // start unused. nullptr for a negative row count.
 PageTable* NewPageTable(PageDoc* doc, PageFontHandle font, int32_t rows,
                         std::span<const int32_t> col_chars);
+// The characters (NewPageTable's unit) that a column needs to show `text`
+// whole in `font`; 0 for an empty text.
+int32_t TableCharsFor(const PageDoc* doc, PageFontHandle font, std::string_view text);
 
 // Sets the cell at (row, col_from) and lets it span to col_to (the two are
 // swapped when col_from > col_to): the cells it covers become unused and its

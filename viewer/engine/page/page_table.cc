@@ -42,6 +42,13 @@ PageTable* NewPageTable(PageDoc* doc, PageFontHandle font, int32_t rows,
   return layout::AppendItem(row, std::move(table));
 }
 
+int32_t TableCharsFor(const PageDoc* doc, PageFontHandle font, std::string_view text) {
+  if (text.empty()) return 0;
+  const int32_t char_width = layout::TableCharCell(doc, font).width;  // at least 1
+  const int32_t width = MeasureText(doc, font, text).width;
+  return (width + char_width - 1) / char_width;
+}
+
 int SetTableCellSpan(PageDoc* doc, PageTable* table, PageFontHandle font, ColourRef text_colour,
                      ColourRef background, int32_t col_from, int32_t col_to, int32_t row,
                      int32_t align, int32_t border, std::string_view text, int32_t link_kind,

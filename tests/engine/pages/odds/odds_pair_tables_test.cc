@@ -143,5 +143,32 @@ TEST_F(PairTables, FrameTriangleOfTheFramesInUse) {
   EXPECT_FALSE(SetFrame(none, 0, 1, 1));
 }
 
+// The odds a caller names widen their own odds column to hold them whole
+// (fixed-width: 6 pixels a byte, 7 a table character); pairs the table
+// refuses widen nothing.
+TEST_F(PairTables, NamedOddsWidenOnlyTheirOwnColumns) {
+  const PairText horses[] = {
+      {1, 2, "10417.9"},     // column 1: 42 pixels, 6 characters
+      {9, 10, "104179.9"},   // column 15 (runner 9, folded): 48 pixels, 7 characters
+      {2, 3, "  12.3"},      // column 3: 6 characters
+      {3, 3, "99999999.9"},  // no such pair
+      {17, 19, "99999999.9"},
+  };
+  PageTable* table = NewHorsePairTable(doc_.get(), font_, 18, horses);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->col_chars,
+            (std::vector<int32_t>{2, 6, 2, 6, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2, 7}));
+  EXPECT_FALSE(table->Cell(1, 1).used) << "the texts are the caller's to set";
+
+  // Frames 5-5 and 4-8 share column 7; the wider text sets its width.
+  const PairText frames[] = {{5, 5, "1234.5"}, {4, 8, "123456.7"}};
+  PageTable* three = NewFramePairTable(doc_.get(), font_, 3, frames);  // frames 1 to 3 in use
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(three->col_chars, (std::vector<int32_t>{2, 5, 2, 5, 2, 5, 2, 5}));
+  PageTable* eight = NewFramePairTable(doc_.get(), font_, 18, frames);
+  ASSERT_NE(eight, nullptr);
+  EXPECT_EQ(eight->col_chars, (std::vector<int32_t>{2, 5, 2, 5, 2, 5, 2, 7}));
+}
+
 }  // namespace
 }  // namespace ruv

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "viewer/engine/page/page_layout.h"
@@ -58,10 +59,51 @@ int SetOddsCell(PageDoc* doc, PageTable* table, PageFontHandle font, int32_t col
 
 int FramesInUse(int runners) { return FrameOfHorse(runners - 1, runners); }
 
+struct CellAt {
+  int32_t column;
+  int32_t row;
+};
+
+// The odds cell of the runner pair first < second; none for a pair that the
+// table does not hold.
+std::optional<CellAt> HorsePairCell(int runners, int first, int second) {
+  if (first <= 0 || second <= first || second > HeldRunnerCount(runners)) return std::nullopt;
+  if (first <= kTopRunners) return CellAt{2 * first - 1, second - first};
+  if (first <= kFoldedLast) return CellAt{2 * (kFoldedLast - first) + 1, second + 2};
+  return CellAt{1, kBottomRow + 1};  // runner 17's only pair
+}
+
+// The odds cell of the frame pair first <= second; none as above.
+std::optional<CellAt> FramePairCell(int runners, int first, int second) {
+  if (first <= 0 || second < first || second > FramesInUse(HeldRunnerCount(runners))) {
+    return std::nullopt;
+  }
+  if (first <= kTopFrames) return CellAt{2 * first - 1, second - first + 1};
+  return CellAt{2 * (kFrameCount - first) + 1, second + 2};
+}
+
+// `chars` with each odds column widened to the widest of the `texts` whose
+// cell (`cell_of`) lies in it.
+template <size_t N, typename CellOf>
+std::array<int32_t, N> WidenedFor(const PageDoc* doc, PageFontHandle font,
+                                  std::array<int32_t, N> chars, std::span<const PairText> texts,
+                                  CellOf cell_of) {
+  for (const PairText& pair : texts) {
+    if (const std::optional<CellAt> cell = cell_of(pair.first, pair.second)) {
+      int32_t& width = chars[size_t(cell->column)];
+      width = std::max(width, TableCharsFor(doc, font, pair.text));
+    }
+  }
+  return chars;
+}
+
 }  // namespace
 
-PageTable* NewHorsePairTable(PageDoc* doc, PageFontHandle font, int runners) {
-  PageTable* table = NewPageTable(doc, font, kHorseRows, kHorseColumnChars);
+PageTable* NewHorsePairTable(PageDoc* doc, PageFontHandle font, int runners,
+                             std::span<const PairText> texts) {
+  const auto chars = WidenedFor(doc, font, kHorseColumnChars, texts,
+                                [runners](int i, int j) { return HorsePairCell(runners, i, j); });
+  PageTable* table = NewPageTable(doc, font, kHorseRows, chars);
   if (table == nullptr) return nullptr;
   const int n = HeldRunnerCount(runners);
   const auto colour_of = [n](int runner) { return RunnerColour(runner - 1, n); };
@@ -80,20 +122,16 @@ PageTable* NewHorsePairTable(PageDoc* doc, PageFontHandle font, int runners) {
 int SetHorsePairCell(PageDoc* doc, PageTable* table, PageFontHandle font, int runners, int first,
                      int second, std::string_view text, ColourRef text_colour,
                      ColourRef background) {
-  if (first <= 0 || second <= first || second > HeldRunnerCount(runners)) return 0;
-  int32_t column = 1, row = kBottomRow + 1;  // runner 17's only pair
-  if (first <= kTopRunners) {
-    column = 2 * first - 1;
-    row = second - first;
-  } else if (first <= kFoldedLast) {
-    column = 2 * (kFoldedLast - first) + 1;
-    row = second + 2;
-  }
-  return SetOddsCell(doc, table, font, column, row, text, text_colour, background);
+  const std::optional<CellAt> cell = HorsePairCell(runners, first, second);
+  if (!cell) return 0;
+  return SetOddsCell(doc, table, font, cell->column, cell->row, text, text_colour, background);
 }
 
-PageTable* NewFramePairTable(PageDoc* doc, PageFontHandle font, int runners) {
-  PageTable* table = NewPageTable(doc, font, kFrameRows, kFrameColumnChars);
+PageTable* NewFramePairTable(PageDoc* doc, PageFontHandle font, int runners,
+                             std::span<const PairText> texts) {
+  const auto chars = WidenedFor(doc, font, kFrameColumnChars, texts,
+                                [runners](int f, int g) { return FramePairCell(runners, f, g); });
+  PageTable* table = NewPageTable(doc, font, kFrameRows, chars);
   if (table == nullptr) return nullptr;
   const int frames = FramesInUse(HeldRunnerCount(runners));
   const auto colour_of = [](int frame) { return FrameColour(frame); };
@@ -110,11 +148,9 @@ PageTable* NewFramePairTable(PageDoc* doc, PageFontHandle font, int runners) {
 int SetFramePairCell(PageDoc* doc, PageTable* table, PageFontHandle font, int runners, int first,
                      int second, std::string_view text, ColourRef text_colour,
                      ColourRef background) {
-  if (first <= 0 || second < first || second > FramesInUse(HeldRunnerCount(runners))) return 0;
-  const bool top = first <= kTopFrames;
-  const int32_t column = top ? 2 * first - 1 : 2 * (kFrameCount - first) + 1;
-  const int32_t row = top ? second - first + 1 : second + 2;
-  return SetOddsCell(doc, table, font, column, row, text, text_colour, background);
+  const std::optional<CellAt> cell = FramePairCell(runners, first, second);
+  if (!cell) return 0;
+  return SetOddsCell(doc, table, font, cell->column, cell->row, text, text_colour, background);
 }
 
 }  // namespace ruv
