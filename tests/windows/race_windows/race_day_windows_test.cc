@@ -124,7 +124,7 @@ TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
 }
 
-// The lists' column widths were given for the original's narrower font: in
+// The lists' column widths were given for the narrower Windows UI font: in
 // the list's own font every date, racecourse and race number still shows
 // whole.
 TEST_F(RaceDayWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {

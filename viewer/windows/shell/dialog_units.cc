@@ -9,7 +9,7 @@
 namespace viewer {
 namespace {
 
-// The original's 9-point ＭＳ Ｐゴシック at 96 dots per inch has an em of 12
+// The Windows 9-point ＭＳ Ｐゴシック at 96 dots per inch has an em of 12
 // pixels: its kanji (the racecourse names) are 12 pixels wide and its digits
 // (the dates and race numbers) half of that. The lists' pixel widths were
 // sized for it.

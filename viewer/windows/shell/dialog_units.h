@@ -1,7 +1,7 @@
 // Dialog units, the measure the viewer's dialog templates are given in: a
 // horizontal unit is a quarter of the font's average character width, a
 // vertical unit an eighth of its height, as Windows computes them. And the
-// pixel widths that the templates' lists were given for the original font.
+// pixel widths that the templates' lists were given for the Windows UI font.
 #pragma once
 
 #include <QFont>
@@ -17,7 +17,7 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font);
 // A control's place in a template: position and size converted alike.
 QRect DialogUnitsToPixels(QRect units, const QFont& font);
 
-// A width in pixels that the original program gave for its 9-point UI font
+// A width in pixels that the templates give for the Windows 9-point UI font
 // (the lists' column widths), scaled by how much wider `font` is, so that
 // the digits and kanji it was sized for fit in `font` as they did there.
 int FontScaledWidth(int pixels, const QFont& font);

@@ -4,9 +4,9 @@
 // finds a column's grip only inside the open columns, so nothing could grab
 // columns of width 0 at the end. Here a press just right of the last open
 // column's right edge grabs the last of the closed columns after it, as the
-// list header of the original program does, and dragging to the right opens
-// it; once it is open the closed columns before it sit at its left edge,
-// where Qt's own grip opens them one by one.
+// list header of Windows does, and dragging to the right opens it; once it
+// is open the closed columns before it sit at its left edge, where Qt's own
+// grip opens them one by one.
 #pragma once
 
 #include <QHeaderView>

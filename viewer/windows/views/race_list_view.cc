@@ -19,7 +19,7 @@ namespace {
 struct ColumnFormat {
   const char* heading;  // UTF-8
   Qt::Alignment alignment;
-  int width;  // pixels for the original's font; 0 keeps the column closed until dragged open
+  int width;  // pixels for the Windows UI font; 0 keeps the column closed until dragged open
 };
 
 // The place column's width is the kind's own.
@@ -51,7 +51,7 @@ CRaceListView::CRaceListView(const RaceListLayout& layout, const RaceListFields&
   for (int c = 0; c < columns_; ++c) {
     list->headerItem()->setText(c, QString::fromUtf8(kColumns[c].heading));
     list->headerItem()->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
-    // The widths were given for the original's font; the list's own may be wider.
+    // The widths were given for the Windows UI font; the list's own may be wider.
     const int width = c == kColumnPlace ? layout.placeWidth : kColumns[c].width;
     header->resizeSection(c, FontScaledWidth(width, list->font()));
   }

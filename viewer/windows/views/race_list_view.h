@@ -37,7 +37,7 @@ enum class RaceListFit {
 struct RaceListLayout {
   QRect list;                        // dialog units
   std::optional<QRect> horseButton;  // dialog units; none for windows without horses
-  int placeWidth;                    // pixels of the "場所" column, for the original's font
+  int placeWidth;                    // pixels of the "場所" column, for the Windows UI font
   int columns;                       // the list shows the first `columns` columns
   RaceListRows rows = RaceListRows::kOnePerRecord;
   QSize templateSize{100, 60};  // dialog units
