@@ -203,8 +203,8 @@ int NewHorse(GenerationContext& context, int age, int date) {
   h.affiliation = (trainer.code % 2 == 0 ? "美浦・" : "栗東・") + trainer.name;
   if (!context.options.bare) {
     if (random.Percent(5)) {
-      h.second_name =
-          std::string(random.Pick(kSecondNameHeads)) + " " + random.Pick(kSecondNameTails);
+      const char* tail = random.Pick(kSecondNameTails);
+      h.second_name = std::string(random.Pick(kSecondNameHeads)) + " " + tail;
     }
     if (random.Percent(5)) {
       h.has_notes = true;

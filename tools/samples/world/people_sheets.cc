@@ -13,8 +13,9 @@ constexpr int kMaxCareer = 99999;
 int Year(int date) { return date / 10000; }
 
 int BirthDate(Random& random, int first_year, int last_year) {
-  return random.Between(first_year, last_year) * 10000 + random.Between(1, 12) * 100 +
-         random.Between(1, 28);
+  const int year = random.Between(first_year, last_year);
+  const int month = random.Between(1, 12);
+  return year * 10000 + month * 100 + random.Between(1, 28);
 }
 
 // Both years' placings, and a career of as many years as the licence is old.
@@ -40,8 +41,9 @@ void AddTrainerSheet(Random& random, bool bare, int as_of, Person& trainer) {
   trainer.licence_year = Year(trainer.birth_date) + random.Between(30, 40);
   trainer.mark = random.Percent(5) ? '1' : '0';
   const int skill = random.Between(4, 14);
-  AddPlacings(random, trainer, {random.Between(60, 400), skill, random.Percent(30)},
-              {random.Between(100, 480), skill, random.Percent(30)}, as_of);
+  const PeriodShape last_year{random.Between(100, 480), skill, random.Percent(30)};
+  const PeriodShape this_year{random.Between(60, 400), skill, random.Percent(30)};
+  AddPlacings(random, trainer, this_year, last_year, as_of);
 }
 
 void AddJockeySheet(Random& random, bool bare, int as_of, const std::vector<Person>& trainers,
@@ -67,8 +69,9 @@ void AddJockeySheet(Random& random, bool bare, int as_of, const std::vector<Pers
   jockey.mark = random.Percent(5) ? '1' : '0';
   const bool jumps = jockey.licence_kind != '2';
   const int skill = random.Between(3, 20);
-  AddPlacings(random, jockey, {random.Between(40, 700), skill, jumps},
-              {random.Between(80, 880), skill, jumps}, as_of);
+  const PeriodShape last_year{random.Between(80, 880), skill, jumps};
+  const PeriodShape this_year{random.Between(40, 700), skill, jumps};
+  AddPlacings(random, jockey, this_year, last_year, as_of);
 }
 
 }  // namespace

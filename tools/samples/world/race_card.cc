@@ -57,8 +57,9 @@ CourseRecord MakeRecord(GenerationContext& context, int date_limit, int best_tim
   Random& random = context.random;
   CourseRecord record;
   record.label = '1';
-  record.date = random.Between(2005, date_limit / 10000 - 1) * 10000 + random.Between(1, 12) * 100 +
-                random.Between(1, 28);
+  const int year = random.Between(2005, date_limit / 10000 - 1);
+  const int month = random.Between(1, 12);
+  record.date = year * 10000 + month * 100 + random.Between(1, 28);
   record.time = TimeField(best_time);
   record.horse = HorseName(random);
   record.weight = 540 + 5 * random.Between(0, 8);
@@ -153,7 +154,8 @@ Race PlanRace(GenerationContext& context, const RaceKey& key, int meeting_index)
 
   race.pace = char('0' + random.Below(3));
   race.course_record = MakeRecord(context, key.date, good - random.Between(15, 35), key.place);
-  race.jra_record = MakeRecord(context, key.date, good - random.Between(30, 50), random.Below(10));
+  const int record_place = random.Below(10);
+  race.jra_record = MakeRecord(context, key.date, good - random.Between(30, 50), record_place);
   race.jra_record.label = ' ';
   if (type.special) {
     const RaceTitle title = SpecialRace(random);

@@ -1,6 +1,9 @@
 // A small deterministic random source for the sample generator. The standard
 // distributions differ between library versions, so the same seed would give
-// other archives elsewhere; SplitMix64 with our own ranges does not.
+// other archives elsewhere; SplitMix64 with our own ranges does not. Draw each
+// value in a statement of its own, never two among the operands or arguments
+// of one call: their order is the compiler's choice, and the samples must be
+// the same whichever compiler built the generator.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,8 @@ enum : int {
 };
 
 std::string ForeignName(Random& random) {
-  return std::string(random.Pick(kForeignHeads)) + " " + random.Pick(kForeignTails);
+  const char* tail = random.Pick(kForeignTails);
+  return std::string(random.Pick(kForeignHeads)) + " " + tail;
 }
 
 Sire MakeSire(Random& random, bool bare, int as_of, const Horse& foal, size_t index) {
