@@ -38,8 +38,8 @@ class PurchaseAndDownloadTest : public ruv_test::StandInTest {
     client_ = NewClient();
   }
 
-  pelmora::PurchaseSetup Setup(const QByteArray& id = "member01",
-                               const QByteArray& password = "pass01") {
+  pelmora::PurchaseSetup PurchaseFor(const QByteArray& id = "member01",
+                                     const QByteArray& password = "pass01") {
     pelmora::PurchaseSetup setup;
     setup.signInForm = {"CRSYLW=0", "CRSPNK=NULL", "CRSRED=" + id, "CRSBLU=" + password};
     setup.purchaseCgiUrl =
@@ -56,7 +56,7 @@ class PurchaseAndDownloadTest : public ruv_test::StandInTest {
     pelmora::Purchase purchase(*client_, setup);
     return purchase.PurchaseAndDownload(standin_->HttpsUrl(kFilePath), Target());
   }
-  FetchResult Buy() { return Buy(Setup()); }
+  FetchResult Buy() { return Buy(PurchaseFor()); }
 
   QString Target() const { return Path(QString::fromLatin1(kFile)); }
   QByteArray TargetBytes() const {
@@ -257,7 +257,7 @@ TEST_F(PurchaseAndDownloadTest, APaymentPageLongerThanThePageLimitBuysNothing) {
 }
 
 TEST_F(PurchaseAndDownloadTest, AWrongPasswordBuysNothing) {
-  EXPECT_EQ(Buy(Setup("member01", "wrong")), FetchResult::kFailed);
+  EXPECT_EQ(Buy(PurchaseFor("member01", "wrong")), FetchResult::kFailed);
   EXPECT_FALSE(QFile::exists(Target()));
   EXPECT_TRUE(standin_->RequestsTo(standin::kPurchaseCgiPath).isEmpty());
 }
@@ -322,7 +322,7 @@ TEST_F(PurchaseAndDownloadTest, TheAccountGoesOnlyToAllowedHttpsHosts) {
   const QUrl unlisted(QStringLiteral("https://localhost:%1").arg(standin_->HttpsPort()) +
                       QString::fromLatin1(kFilePath));
   for (const QUrl& url : {plain, unlisted}) {
-    pelmora::Purchase purchase(*client_, Setup());
+    pelmora::Purchase purchase(*client_, PurchaseFor());
     EXPECT_EQ(purchase.PurchaseAndDownload(url, Target()), FetchResult::kFailed)
         << url.toString().toStdString();
   }
@@ -330,7 +330,7 @@ TEST_F(PurchaseAndDownloadTest, TheAccountGoesOnlyToAllowedHttpsHosts) {
 }
 
 TEST_F(PurchaseAndDownloadTest, ATargetThatCannotBeCreatedSendsNothing) {
-  pelmora::Purchase purchase(*client_, Setup());
+  pelmora::Purchase purchase(*client_, PurchaseFor());
   const QString missing = Path(QStringLiteral("no such folder/dkis.lzh"));
   EXPECT_EQ(purchase.PurchaseAndDownload(standin_->HttpsUrl(kFilePath), missing),
             FetchResult::kTargetError);
