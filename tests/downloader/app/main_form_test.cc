@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -11,6 +10,7 @@
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/signal_wait.h"
 
 namespace {
 
@@ -191,10 +191,7 @@ TEST(MainForm, AnimatedSwitchEndsWithThePanelDrawingNormally) {
   form.ShowPage(pelmora::kDownloadPage, false);
   EXPECT_TRUE(form.pages().Animating());
   EXPECT_EQ(form.pages().VisiblePage(), pelmora::kDownloadPage);
-  QElapsedTimer timer;
-  timer.start();
-  while (form.pages().Animating() && timer.elapsed() < 3000) QCoreApplication::processEvents();
-  EXPECT_FALSE(form.pages().Animating());
+  EXPECT_TRUE(pelmora_test::WaitUntil([&form] { return !form.pages().Animating(); }));
 }
 
 // A download page that records what the main window asks of it.

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include "tests/downloader/signal_wait.h"
 
 namespace {
 
@@ -27,12 +28,11 @@ int RunSecondProcess(const QString& key, const QString& folder) {
   child.start(
       QCoreApplication::applicationFilePath(),
       {"--gtest_also_run_disabled_tests", "--gtest_filter=SingleInstanceChild.DISABLED_Start"});
-  // Keep serving the first instance's socket while the child runs.
-  QElapsedTimer timer;
-  timer.start();
-  while (child.state() != QProcess::NotRunning && timer.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    child.waitForFinished(20);
+  // The event loop keeps serving the first instance's socket while the child runs.
+  if (!pelmora_test::WaitForSignal(&child, &QProcess::finished)) {
+    child.kill();
+    child.waitForFinished();
+    return -1;
   }
   return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
@@ -57,9 +57,7 @@ TEST(SingleInstance, SecondProcessAsksTheFirstToComeForwardAndEnds) {
   QObject::connect(&first, &pelmora::SingleInstance::activationRequested, [&asked] { ++asked; });
 
   EXPECT_EQ(RunSecondProcess(UniqueKey(), folder.path()), 3);
-  QElapsedTimer timer;
-  timer.start();
-  while (asked == 0 && timer.elapsed() < 2000) QCoreApplication::processEvents();
+  EXPECT_TRUE(pelmora_test::WaitUntil([&asked] { return asked > 0; }));
   EXPECT_EQ(asked, 1);
 }
 
