@@ -9,6 +9,7 @@ struct DecodeCase {
   std::string cp932;
   std::u16string utf16;
 };
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class Cp932Decode : public testing::TestWithParam<DecodeCase> {};
 

@@ -37,6 +37,7 @@ struct Journey {
   QString priceQuestion;  // empty on the flat rate
   int files;              // offered, and then stored
 };
+void PrintTo(const Journey& c, std::ostream* os) { *os << c.name; }
 
 class PelmoraEndToEndTest : public ::testing::TestWithParam<Journey> {
  protected:

@@ -96,6 +96,7 @@ struct SignInCase {
   bool markers;  // "フレーム" and "天翔譜"
   bool wrong;    // "間違っています"
 };
+void PrintTo(const SignInCase& c, std::ostream* os) { *os << c.name; }
 
 class SignInTest : public StandInServiceTest, public ::testing::WithParamInterface<SignInCase> {
  protected:

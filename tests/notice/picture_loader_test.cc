@@ -85,6 +85,7 @@ struct ReadableCase {
   int width;
   int height;
 };
+void PrintTo(const ReadableCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadablePictureTest : public PictureLoaderTest,
                             public testing::WithParamInterface<ReadableCase> {};
@@ -118,6 +119,7 @@ struct RefusedCase {
   std::u16string_view scheme;
   const char* file;  // below the root unless it starts with "/"
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedPictureTest : public PictureLoaderTest,
                            public testing::WithParamInterface<RefusedCase> {};

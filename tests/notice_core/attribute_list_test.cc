@@ -12,6 +12,7 @@ struct AttributeCase {
   std::u16string_view text;
   Entries expected;
 };
+void PrintTo(const AttributeCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseAttributeListTest : public testing::TestWithParam<AttributeCase> {};
 

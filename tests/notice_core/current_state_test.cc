@@ -41,6 +41,7 @@ struct StateCase {
   std::u16string_view source;
   const char* state;
 };
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 class StateWalkTest : public testing::TestWithParam<StateCase> {};
 

@@ -55,6 +55,7 @@ struct LayoutCase {
   std::u16string_view source;
   const char* dump;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutDumpTest : public testing::TestWithParam<LayoutCase> {};
 
@@ -207,6 +208,7 @@ struct HostileTableCase {
   Text source;
   int placed_cells;
 };
+void PrintTo(const HostileTableCase& c, std::ostream* os) { *os << c.name; }
 
 class HostileTableTest : public testing::TestWithParam<HostileTableCase> {};
 

@@ -139,6 +139,7 @@ struct LinkCase {
   std::u16string_view href;
   std::optional<Text> target;
 };
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class LinkTargetTest : public testing::TestWithParam<LinkCase> {};
 
@@ -168,6 +169,7 @@ struct AddressCase {
   std::u16string_view address;
   bool openable;
 };
+void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenableAddressTest : public testing::TestWithParam<AddressCase> {};
 

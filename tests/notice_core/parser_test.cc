@@ -18,6 +18,7 @@ struct ParseCase {
   std::u16string_view source;
   const char* dump;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseItemsTest : public testing::TestWithParam<ParseCase> {};
 

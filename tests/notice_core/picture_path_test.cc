@@ -11,6 +11,7 @@ struct PathCase {
   std::u16string_view scheme;
   std::u16string_view path;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class ResolvePicturePathTest : public testing::TestWithParam<PathCase> {};
 

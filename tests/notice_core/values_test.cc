@@ -10,6 +10,7 @@ struct ColourCase {
   std::u16string_view text;
   Colour expected;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class ColorValueTest : public testing::TestWithParam<ColourCase> {};
 
@@ -44,6 +45,7 @@ struct SizeCase {
   int32_t fallback;
   int32_t expected;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class SizeValueTest : public testing::TestWithParam<SizeCase> {};
 
@@ -73,6 +75,7 @@ struct FontSizeCase {
   std::u16string_view text;
   int32_t expected;
 };
+void PrintTo(const FontSizeCase& c, std::ostream* os) { *os << c.name; }
 
 class FontSizeValueTest : public testing::TestWithParam<FontSizeCase> {};
 

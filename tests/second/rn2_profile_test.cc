@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/archive_test_util.h"
+#include "tests/support/param_names.h"
 #include "viewer/engine/archive/data_archive.h"
 
 namespace ruv {
@@ -20,6 +21,7 @@ struct CatalogueRow {
   DataType type;
   uint32_t record_size;
 };
+void PrintTo(const CatalogueRow& c, std::ostream* os) { *os << c.member; }
 
 // The RN2 record catalogue, row for row, with the codes and sizes written as
 // the numbers the format gives them: rows that named the program's own
@@ -45,8 +47,9 @@ TEST_P(Rn2Catalogue, NameGivesCodeAndCodeGivesRecordSize) {
   EXPECT_EQ(DataTypeOfMember(Rn2Profile(), rn3), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Rn2Catalogue, testing::ValuesIn(kCatalogue),
-                         [](const auto& info) { return std::to_string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Rows, Rn2Catalogue, testing::ValuesIn(kCatalogue), [](const auto& info) {
+  return test_support::NameForTest(info.param.member);
+});
 
 TEST(Rn2Profile, TableEndsAfterFifteenRowsAndUnknownCodesHaveNoRecords) {
   const DataFileType* row = Rn2Profile().data_file_types;

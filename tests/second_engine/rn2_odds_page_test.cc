@@ -138,6 +138,7 @@ struct EntryText {
   size_t width;
   const char* expected;  // UTF-8
 };
+void PrintTo(const EntryText& c, std::ostream* os) { *os << c.name; }
 
 class Rn2OddsTextTest : public ::testing::TestWithParam<EntryText> {};
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/loaded_sample_archive.h"
+#include "tests/support/sample_presets.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/records/race_key.h"
@@ -151,7 +152,7 @@ TEST(Rn2SampleFields, MovedFieldsHoldTheRn3Values) {
 
 INSTANTIATE_TEST_SUITE_P(Presets, LoadedRn2Sample,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const auto& info) { return std::string(PresetName(info.param)); });
+                         test_support::PresetParamName);
 
 }  // namespace
 }  // namespace samples

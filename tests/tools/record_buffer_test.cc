@@ -50,6 +50,7 @@ struct BadWrite {
   const char* name;
   void (*write)(RecordBuffer&);
 };
+void PrintTo(const BadWrite& c, std::ostream* os) { *os << c.name; }
 
 class RecordBufferRejects : public testing::TestWithParam<BadWrite> {};
 

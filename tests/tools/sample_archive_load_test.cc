@@ -10,6 +10,7 @@
 
 #include "sample_member_view.h"
 #include "support/loaded_sample_archive.h"
+#include "tests/support/sample_presets.h"
 #include "viewer/engine/archive/data_archive.h"
 #include "viewer/engine/archive/rn3_data_types.h"
 
@@ -98,9 +99,7 @@ TEST_P(LoadedSample, RecordsOfOneRaceFindEachOtherByTheirKey) {
 
 INSTANTIATE_TEST_SUITE_P(Small, LoadedSample,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const testing::TestParamInfo<Preset>& info) {
-                           return std::string(PresetName(info.param));
-                         });
+                         test_support::PresetParamName);
 
 // The edge preset's blanks survive the trip through the loader.
 TEST(LoadedEdgeSample, KeepsItsBlanksWhereTheyWereWritten) {

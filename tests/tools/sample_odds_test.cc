@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "sample_member_view.h"
+#include "tests/support/sample_presets.h"
 
 namespace samples {
 namespace {
@@ -177,9 +178,7 @@ TEST_P(SampleOdds, BracketQuinellaForFramePairsOfRunners) {
 
 INSTANTIATE_TEST_SUITE_P(Small, SampleOdds,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const testing::TestParamInfo<Preset>& info) {
-                           return std::string(PresetName(info.param));
-                         });
+                         test_support::PresetParamName);
 
 TEST(EdgeSampleOdds, OddEntriesAndMissingRecords) {
   const std::vector<MemberFile> files = BuildSampleMembers(Preset::kEdge, 11);

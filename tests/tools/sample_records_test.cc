@@ -8,6 +8,7 @@
 #include <set>
 
 #include "sample_member_view.h"
+#include "tests/support/sample_presets.h"
 #include "tools/samples/world/race_generator.h"
 
 namespace samples {
@@ -70,9 +71,7 @@ TEST_P(EveryPreset, IsTheSameForTheSameSeedAndDiffersForAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Small, EveryPreset,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const testing::TestParamInfo<Preset>& info) {
-                           return std::string(PresetName(info.param));
-                         });
+                         test_support::PresetParamName);
 
 TEST(PresetNames, RoundTripAndRejectOthers) {
   for (Preset preset : kAllPresets) EXPECT_EQ(PresetNamed(PresetName(preset)), preset);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "sample_member_view.h"
+#include "tests/support/sample_presets.h"
 
 namespace samples {
 namespace {
@@ -144,9 +145,7 @@ TEST_P(SheetMembers, PeriodCountersAddUp) {
 
 INSTANTIATE_TEST_SUITE_P(Small, SheetMembers,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const testing::TestParamInfo<Preset>& info) {
-                           return std::string(PresetName(info.param));
-                         });
+                         test_support::PresetParamName);
 
 }  // namespace
 }  // namespace samples

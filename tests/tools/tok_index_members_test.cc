@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sample_member_view.h"
+#include "tests/support/sample_presets.h"
 #include "tools/samples/world/presets.h"
 
 namespace samples {
@@ -99,9 +100,7 @@ TEST_P(RegistrationAndIndex, IndexEntriesFollowTheRunnersWithDecodableValues) {
 
 INSTANTIATE_TEST_SUITE_P(Small, RegistrationAndIndex,
                          testing::Values(Preset::kRaceDay, Preset::kMinimal, Preset::kEdge),
-                         [](const testing::TestParamInfo<Preset>& info) {
-                           return std::string(PresetName(info.param));
-                         });
+                         test_support::PresetParamName);
 
 }  // namespace
 }  // namespace samples

@@ -11,6 +11,7 @@
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/signal_wait.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ class FirstRunPrompt : public testing::TestWithParam<PromptCase> {};
 INSTANTIATE_TEST_SUITE_P(Plans, FirstRunPrompt,
                          testing::Values(PromptCase{"-1", "1", true}, PromptCase{"0", "-1", true},
                                          PromptCase{"0", "0", false}, PromptCase{"1", "-1", false},
-                                         PromptCase{"junk", "2", true}));
+                                         PromptCase{"junk", "2", true}),
+                         [](const auto& info) {
+                           return "Plan" + test_support::NameForTest(info.param.juryo) + "Course" +
+                                  test_support::NameForTest(info.param.course);
+                         });
 
 TEST_P(FirstRunPrompt, AppearsWhenNoPlanOrAFlatRateWithoutCourse) {
   MainFormFixture f;

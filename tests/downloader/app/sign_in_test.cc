@@ -144,7 +144,9 @@ TEST_P(FlatRateSignIn, MemberPageOpensTheDownloadPageOfTheCourse) {
   EXPECT_EQ(posts[0].body, "CRSYLW=0&CRSPNK=NULL&CRSRED=member01&CRSBLU=pass01");
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, FlatRateSignIn, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Courses, FlatRateSignIn, ::testing::Values(0, 1, 2), [](const auto& info) {
+  return "Course" + std::string(1, char('A' + info.param));
+});
 
 struct FlatFailure {
   const char* name;
@@ -152,6 +154,7 @@ struct FlatFailure {
   std::function<void(standin::Service&)> arrange;
   const char* password;
 };
+void PrintTo(const FlatFailure& c, std::ostream* os) { *os << c.name; }
 
 class FlatRateFailure : public ConnectTest, public ::testing::WithParamInterface<FlatFailure> {};
 
@@ -331,6 +334,7 @@ struct PayPerUseFailure {
   const char* password;
   const char* status;
 };
+void PrintTo(const PayPerUseFailure& c, std::ostream* os) { *os << c.name; }
 
 class PayPerUseFailureAnswer : public ConnectTest,
                                public ::testing::WithParamInterface<PayPerUseFailure> {};

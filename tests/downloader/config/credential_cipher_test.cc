@@ -7,6 +7,7 @@
 
 #include "common/cp932.h"
 #include "downloader/config/service_config.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -55,13 +56,13 @@ void PrintTo(const Base64Case& c, std::ostream* out) {
   *out << "\"" << c.plain << "\" as \"" << c.coded << "\"";
 }
 class Base64Vectors : public testing::TestWithParam<Base64Case> {};
-INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64Vectors,
-                         testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="},
-                                         Base64Case{"fo", "Zm8="}, Base64Case{"foo", "Zm9v"},
-                                         Base64Case{"foob", "Zm9vYg=="},
-                                         Base64Case{"fooba", "Zm9vYmE="},
-                                         Base64Case{"foobar", "Zm9vYmFy"},
-                                         Base64Case{"\xff\xfe\xfd", "//79"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4648, Base64Vectors,
+    testing::Values(Base64Case{"", ""}, Base64Case{"f", "Zg=="}, Base64Case{"fo", "Zm8="},
+                    Base64Case{"foo", "Zm9v"}, Base64Case{"foob", "Zm9vYg=="},
+                    Base64Case{"fooba", "Zm9vYmE="}, Base64Case{"foobar", "Zm9vYmFy"},
+                    Base64Case{"\xff\xfe\xfd", "//79"}),
+    [](const auto& info) { return test_support::NameForTest(info.param.plain); });
 
 TEST_P(Base64Vectors, EncodesAndDecodes) {
   EXPECT_EQ(pelmora::Base64Encode(GetParam().plain), GetParam().coded);
@@ -71,7 +72,8 @@ TEST_P(Base64Vectors, EncodesAndDecodes) {
 class BadBase64 : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Rejected, BadBase64,
                          testing::Values("Zg=", "Zg", "Z===", "====", "Zg==Zg==", "Zm9v\n", "Zm 9",
-                                         "Zm9*", "Z=g=", "Zm9v Zm9v"));
+                                         "Zm9*", "Z=g=", "Zm9v Zm9v"),
+                         test_support::ByPrintedParam());
 
 TEST_P(BadBase64, DecodesToNothing) {
   EXPECT_EQ(pelmora::Base64Decode(GetParam()), std::nullopt);
@@ -111,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, RoundTrips,
                                          RoundTrip{cp932::FromUtf8("パスワード１２３"), 1},
                                          RoundTrip{cp932::FromUtf8("競馬データ"), 2},
                                          RoundTrip{";;;", 1}, RoundTrip{std::string(300, 'z'), 1},
-                                         RoundTrip{std::string(1, '\0'), 2}));
+                                         RoundTrip{std::string(1, '\0'), 2}),
+                         [](const auto& info) {
+                           return test_support::NameForTest(info.param.plain) + "_selector" +
+                                  std::to_string(info.param.selector);
+                         });
 
 TEST_P(RoundTrips, GivesTheTextBackOnlyWithTheSameSelector) {
   const CredentialCipher cipher(pelmora::ServiceConfig::Defaults().keyIntegers);

@@ -6,6 +6,7 @@
 
 #include "common/cp932.h"
 #include "downloader/listing/short_date.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Redaction{"X-Set-Cookie-Note: kept\r\n", "X-Set-Cookie-Note: kept\r\n"},
                     Redaction{"Location: https://h/?Authorization=1\r\n",
                               "Location: https://h/?Authorization=1\r\n"},
-                    Redaction{"", ""}));
+                    Redaction{"", ""}),
+    [](const auto& info) { return test_support::NameForTest(info.param.raw); });
 
 TEST_P(Redactions, BlankTheValuesOfSessionAndCredentialHeaders) {
   EXPECT_EQ(pelmora::RedactHeader(GetParam().raw), QByteArray(GetParam().logged));

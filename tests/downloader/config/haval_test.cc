@@ -1,4 +1,5 @@
 #include "downloader/config/haval.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "9216D5D98979FB1BD1310BA698DFB5AC2FFD72DBD01ADFB7B8E1AFED6A267E96"
                     "BA7C9045F12C7F9924A19947B3916CF70801F2E2858EFC16636920D871574E69"
                     "A458FEA3F4933D7E0D95748F728EB658718BCD5882154AEE7B54A41DC25A59B5",
-                    "24658c4ad929b90693014330089dbeedbf1c28141379b8efb83a8f74f9e91c1f"}));
+                    "24658c4ad929b90693014330089dbeedbf1c28141379b8efb83a8f74f9e91c1f"}),
+    [](const auto& info) { return test_support::NameForTest(info.param.message); });
 
 TEST_P(HavalVectors, MatchesPublishedDigest) {
   EXPECT_EQ(Hex(pelmora::Haval256Pass5(GetParam().message)), GetParam().digest);

@@ -8,6 +8,7 @@
 #include "common/cp932.h"
 #include "downloader/config/service_config.h"
 #include "tests/downloader/settings_store_fake.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -152,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"frmOption", "gNewData", "0", 0},
         BadValue{"frmOption", "gOverwrite", "-1", 1},  // any integer but 0
         BadValue{"frmOption", "gOverwrite", "2", 1}, BadValue{"fraStart1.", "radSelect", "7", 1},
-        BadValue{"fraStart1.", "chk_kd", "true", 0}));  // default false
+        BadValue{"fraStart1.", "chk_kd", "true", 0}),
+    [](const auto& info) {
+      return std::string(info.param.key) + "_" + test_support::NameForTest(info.param.stored);
+    });  // default false
 
 TEST_P(BadValues, FallBackToTheDefaultOrFollowTheIntegerRule) {
   MemorySettingsStore store;

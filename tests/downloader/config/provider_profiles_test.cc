@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "downloader/config/credential_cipher.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -45,13 +46,18 @@ void PrintTo(const ProfileCase& c, std::ostream* out) {
 }
 class SelectProfileCases : public testing::TestWithParam<ProfileCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    PlansAndCourses, SelectProfileCases,
-    testing::Values(ProfileCase{0, 0, 0}, ProfileCase{0, 1, 1}, ProfileCase{0, 2, 2},
-                    ProfileCase{0, -1, 0},                          // flat rate, no course yet
-                    ProfileCase{1, 0, 0}, ProfileCase{1, 2, 0},     // pay per use: always column 0
-                    ProfileCase{-1, 2, 0},                          // no plan
-                    ProfileCase{0, 3, 0}, ProfileCase{0, 99, 0}));  // hand-edited course
+INSTANTIATE_TEST_SUITE_P(PlansAndCourses, SelectProfileCases,
+                         testing::Values(ProfileCase{0, 0, 0}, ProfileCase{0, 1, 1},
+                                         ProfileCase{0, 2, 2},
+                                         ProfileCase{0, -1, 0},  // flat rate, no course yet
+                                         ProfileCase{1, 0, 0},
+                                         ProfileCase{1, 2, 0},   // pay per use: always column 0
+                                         ProfileCase{-1, 2, 0},  // no plan
+                                         ProfileCase{0, 3, 0}, ProfileCase{0, 99, 0}),
+                         [](const auto& info) {
+                           return "Plan" + test_support::NameForTest(info.param.juryo) + "Course" +
+                                  test_support::NameForTest(info.param.course);
+                         });  // hand-edited course
 
 TEST_P(SelectProfileCases, TakesTheColumnOfThePlanAndCourse) {
   const ProviderTables tables = pelmora::InitProviderTables(StandInConfig());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/downloader/settings_store_fake.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ class BadKeyIntegers : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Rejected, BadKeyIntegers,
                          testing::Values("", "1,2,3",
                                          "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"
-                                         "19,20,21,22,23,24,25,26,27,28,29,30,31,x"));
+                                         "19,20,21,22,23,24,25,26,27,28,29,30,31,x"),
+                         test_support::ByPrintedParam());
 
 TEST_P(BadKeyIntegers, KeepTheShippedKey) {
   pelmora::MemorySettingsStore store;

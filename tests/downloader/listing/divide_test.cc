@@ -1,4 +1,5 @@
 #include "downloader/listing/divide.h"
+#include "tests/support/param_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DivideCase{"KEY=a/b", '=', {"KEY", "a/b"}},  // other delimiters
                     DivideCase{"a/b/c", '/', {"a", "b", "c"}},   //
                     DivideCase{std::string("a;b\0;c", 6), ';', {"a", "b"}},  // NUL ends the text
-                    DivideCase{"\x83\x5c;\x95\x5c", ';', {"\x83\x5c", "\x95\x5c"}}));  // CP932
+                    DivideCase{"\x83\x5c;\x95\x5c", ';', {"\x83\x5c", "\x95\x5c"}}),
+    [](const auto& info) { return test_support::NameForTest(info.param.text); });  // CP932
 
 TEST_P(DivideCases, KeepsEveryPart) {
   const pelmora::TDivide divide(GetParam().text, GetParam().delimiter);

@@ -118,6 +118,7 @@ struct ClassCase {
   const char* folder;
   int monthClass;
 };
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassifyFileTest : public testing::TestWithParam<ClassCase> {};
 

@@ -17,6 +17,7 @@ struct FieldCase {
   QByteArray marker;
   QByteArray expected;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtractInputValueTest : public ::testing::TestWithParam<FieldCase> {};
 
@@ -68,6 +69,7 @@ struct SniffCase {
   QByteArray head;
   bool archive;
 };
+void PrintTo(const SniffCase& c, std::ostream* os) { *os << c.name; }
 
 class LhaSniffTest : public ::testing::TestWithParam<SniffCase> {};
 

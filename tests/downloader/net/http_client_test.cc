@@ -127,7 +127,8 @@ TEST_P(StatusFailureTest, FailsAfterTheHeaderWithoutWritingTheBody) {
                          standin::ReasonPhrase(status).toStdString() + "\r\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, StatusFailureTest, ::testing::Values(300, 404, 500));
+INSTANTIATE_TEST_SUITE_P(Statuses, StatusFailureTest, ::testing::Values(300, 404, 500),
+                         [](const auto& info) { return "Status" + std::to_string(info.param); });
 
 // The body of a failed answer is read and thrown away while the server ends
 // it; one that never ends would hold its connection (of the few per host)
@@ -170,6 +171,7 @@ struct ProgressCase {
   Framing framing;
   qint64 expectedTotal;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class ProgressTest : public ruv_test::StandInTest,
                      public ::testing::WithParamInterface<ProgressCase> {};
@@ -497,6 +499,7 @@ struct TimeoutCase {
   standin::Delivery delivery;
   bool completes;
 };
+void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeoutTest : public ruv_test::StandInTest,
                     public ::testing::WithParamInterface<TimeoutCase> {};

@@ -155,6 +155,7 @@ struct FailingStep {
   std::function<void(standin::Service&)> arrange;
   std::vector<LogEntry> log;
 };
+void PrintTo(const FailingStep& c, std::ostream* os) { *os << c.name; }
 
 class FailingStepTest : public PurchaseAndDownloadTest,
                         public ::testing::WithParamInterface<FailingStep> {};

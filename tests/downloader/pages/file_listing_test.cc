@@ -189,6 +189,7 @@ struct FlatCase {
   QStringList files;
   QStringList newMarks;  // files shown with the NEW3 mark
 };
+void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.name; }
 
 class FlatListing : public ListingTest, public testing::WithParamInterface<FlatCase> {};
 
@@ -379,6 +380,7 @@ struct PayPerUseCase {
   // Path below the plan's URLN and price of each listed file.
   std::vector<std::pair<QString, int>> files;
 };
+void PrintTo(const PayPerUseCase& c, std::ostream* os) { *os << c.name; }
 
 class PayPerUseListing : public ListingTest, public testing::WithParamInterface<PayPerUseCase> {};
 

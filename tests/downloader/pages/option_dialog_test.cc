@@ -6,6 +6,7 @@
 #include "downloader/listing/short_date.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ struct CardCase {
 
 void PrintTo(const CardCase& c, std::ostream* out) { *out << "\"" << c.stored << "\""; }
 class CardValues : public testing::TestWithParam<CardCase> {};
-INSTANTIATE_TEST_SUITE_P(Split, CardValues,
-                         testing::Values(CardCase{"1;22;333;4444", {"1", "22", "333", "4444"}},
-                                         CardCase{";;;", {"", "", "", ""}},
-                                         CardCase{"1;2", {"", "", "", ""}},
-                                         CardCase{"1;2;3;4;5", {"", "", "", ""}},
-                                         CardCase{"", {"", "", "", ""}}));
+INSTANTIATE_TEST_SUITE_P(
+    Split, CardValues,
+    testing::Values(CardCase{"1;22;333;4444", {"1", "22", "333", "4444"}},
+                    CardCase{";;;", {"", "", "", ""}}, CardCase{"1;2", {"", "", "", ""}},
+                    CardCase{"1;2;3;4;5", {"", "", "", ""}}, CardCase{"", {"", "", "", ""}}),
+    [](const auto& info) { return test_support::NameForTest(info.param.stored); });
 
 TEST_P(CardValues, FillTheFourFieldsOnlyWhenThereAreFourParts) {
   MainFormFixture f;

@@ -57,6 +57,7 @@ struct KindRuleCase {
   bool kdDown;
   bool newData;
 };
+void PrintTo(const KindRuleCase& c, std::ostream* os) { *os << c.name; }
 
 class KindRules : public testing::TestWithParam<KindRuleCase> {};
 
@@ -153,12 +154,17 @@ struct LayoutCase {
   bool selectDown;
   bool oldFormatDown;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "plan " << c.plan; }
 class PlanLayouts : public testing::TestWithParam<LayoutCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Plans, PlanLayouts,
     testing::Values(LayoutCase{1, false, 125, 390, 50, 103, 304, 314, true, true},
                     LayoutCase{0, true, 163, 308, 30, 93, 264, 264, false, false},
-                    LayoutCase{-1, true, 163, 308, 30, 93, 264, 264, false, false}));
+                    LayoutCase{-1, true, 163, 308, 30, 93, 264, 264, false, false}),
+    [](const auto& info) {
+      return info.param.plan < 0 ? std::string("NoPlanChosen")
+                                 : "Plan" + std::to_string(info.param.plan);
+    });
 
 TEST_P(PlanLayouts, PlaceAndSetTheButtons) {
   StartPage p;

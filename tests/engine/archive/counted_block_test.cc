@@ -57,6 +57,7 @@ struct BadSize {
   int elem_size;
   int count;
 };
+void PrintTo(const BadSize& c, std::ostream* os) { *os << c.name; }
 
 class CountedBlockBadSize : public CountedBlockTest, public testing::WithParamInterface<BadSize> {};
 

@@ -42,6 +42,7 @@ struct Hostile {
   std::function<std::string()> bytes;
   int expected;
 };
+void PrintTo(const Hostile& c, std::ostream* os) { *os << c.name; }
 
 const Hostile kHostile[] = {
     {"crc_mismatch_in_data_member",

@@ -77,6 +77,7 @@ struct Lh5Load {
   const char* archive;
   std::vector<std::pair<DataType, const char*>> entries;  // type and manifest member
 };
+void PrintTo(const Lh5Load& c, std::ostream* os) { *os << c.archive; }
 
 class Lh5Archive : public testing::TestWithParam<Lh5Load> {};
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/engine/archive_test_util.h"
+#include "tests/support/param_names.h"
 #include "tools/lha/lh5_runs.h"
 #include "viewer/engine/archive/rn3_data_types.h"
 
@@ -64,6 +65,7 @@ struct SuffixCase {
   const char* path;
   bool accepted;
 };
+void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.path; }
 
 class ArchiveSuffix : public testing::TestWithParam<SuffixCase> {};
 
@@ -75,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, ArchiveSuffix,
                          testing::Values(SuffixCase{"a.lzh", true}, SuffixCase{"A.LZH", true},
                                          SuffixCase{".Lzh", true}, SuffixCase{"a.lzh.bak", false},
                                          SuffixCase{"a.zip", false}, SuffixCase{"lzh", false},
-                                         SuffixCase{"zh", false}, SuffixCase{"", false}));
+                                         SuffixCase{"zh", false}, SuffixCase{"", false}),
+                         [](const auto& info) {
+                           return test_support::NameForTest(info.param.path);
+                         });
 
 TEST_F(DataArchiveTest, PathWithoutLzhSuffixReturnsZeroWithoutOpeningIt) {
   // The file is a sound archive: only its name keeps it from loading.

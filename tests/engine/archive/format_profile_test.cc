@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "tests/support/param_names.h"
+
 namespace ruv {
 namespace {
 
@@ -13,6 +15,7 @@ struct CatalogueRow {
   DataType type;
   uint32_t record_size;
 };
+void PrintTo(const CatalogueRow& c, std::ostream* os) { *os << c.member; }
 
 // The RN3 record catalogue, row for row, with the codes and sizes written as
 // the numbers the format gives them: rows that named the program's own
@@ -42,8 +45,9 @@ TEST_P(Rn3Catalogue, NameGivesCodeAndCodeGivesRecordSize) {
   EXPECT_EQ(RecordCountOf(rn3, row.type, 3 * row.record_size + row.record_size - 1), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Rn3Catalogue, testing::ValuesIn(kCatalogue),
-                         [](const auto& info) { return std::to_string(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Rows, Rn3Catalogue, testing::ValuesIn(kCatalogue), [](const auto& info) {
+  return test_support::NameForTest(info.param.member);
+});
 
 TEST(Rn3Profile, TableEndsAfterTwentyRows) {
   const DataFileType* row = Rn3Profile().data_file_types;
@@ -57,6 +61,9 @@ struct Unrecognised {
   const char* name;
   const char* why;
 };
+void PrintTo(const Unrecognised& c, std::ostream* os) {
+  *os << testing::PrintToString(c.name) << " (" << c.why << ")";
+}
 
 class Rn3UnrecognisedName : public testing::TestWithParam<Unrecognised> {};
 
@@ -71,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Unrecognised{"../ruv_kyu.rn3", "parent folder part"},
                     Unrecognised{"ruv_kyu.rn3 ", "trailing blank"},
                     Unrecognised{"uv_kyu.rn3", "shorter"}, Unrecognised{"", "empty"},
-                    Unrecognised{"ruv_kyu.rn3\x83\x5C", "CP932 bytes after the name"}));
+                    Unrecognised{"ruv_kyu.rn3\x83\x5C", "CP932 bytes after the name"}),
+    [](const auto& info) { return test_support::NameForTest(info.param.why); });
 
 TEST(Rn3Profile, UnknownCodesHaveNoRecords) {
   EXPECT_EQ(RecordSizeOf(Rn3Profile(), 0), 0u);

@@ -91,6 +91,7 @@ struct DamagedMember {
   lha::Member member;
   MemberStatus expected;
 };
+void PrintTo(const DamagedMember& c, std::ostream* os) { *os << c.name; }
 
 lha::Member Damaged(void (*damage)(lha::Member&)) {
   lha::Member m = StoredMember("m.rn3", "0123456789abcdef");
@@ -140,6 +141,7 @@ struct LargeMember {
   size_t size;
   bool compressed;
 };
+void PrintTo(const LargeMember& c, std::ostream* os) { *os << c.name; }
 
 std::string Patterned(size_t size, unsigned seed) {
   std::string data(size, '\0');
@@ -220,6 +222,7 @@ struct ArchiveEnd {
   std::string tail;  // what replaces the closing zero byte
   bool damaged;
 };
+void PrintTo(const ArchiveEnd& c, std::ostream* os) { *os << c.name; }
 
 class LhaArchiveReaderEnd : public LhaArchiveReaderTest,
                             public testing::WithParamInterface<ArchiveEnd> {};

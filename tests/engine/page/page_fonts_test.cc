@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/param_names.h"
 #include "viewer/engine/page/page_colours.h"
 
 namespace ruv {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     // bold flag counts as set.
     testing::Values(FontCase{1, 0, 0, 1, "ＭＳ ゴシック", "IPAGothic", 9, 12, false},
                     FontCase{0, 1, 1, 6, "ＭＳ Ｐ明朝", "IPAPMincho", 20, 26, true},
-                    FontCase{7, 1, 5, 2, "ＭＳ 明朝", "IPAMincho", 10, 13, true}));
+                    FontCase{7, 1, 5, 2, "ＭＳ 明朝", "IPAMincho", 10, 13, true}),
+    test_support::ByPrintedParam());
 
 TEST(PageFonts, OutsideTheTableIsNone) {
   EXPECT_EQ(PageFont(0, 2, 0, 0), nullptr);

@@ -180,6 +180,7 @@ struct CharsCase {
   const char* text;  // UTF-8
   int32_t chars;
 };
+void PrintTo(const CharsCase& c, std::ostream* os) { *os << c.name; }
 
 class TableCharsForTest : public ::testing::TestWithParam<CharsCase> {};
 

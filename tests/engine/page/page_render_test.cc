@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/param_names.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_layout.h"
 #include "viewer/engine/testing/recording_canvas.h"
@@ -202,13 +203,17 @@ TEST_P(AlignText, PlacesTheTextInItsCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AlignText,
-    testing::Values(AlignCase{10, 1, {15, 0, 25, 12}},   // centred
-                    AlignCase{11, 1, {14, 0, 26, 12}},   // odd room rounds down
-                    AlignCase{25, 1, {10, 0, 30, 12}},   // wider than the cell: from the left
-                    AlignCase{5, 2, {25, 0, 30, 12}},    // right
-                    AlignCase{25, 2, {10, 0, 30, 12}},   // right, too wide
-                    AlignCase{5, 0, {10, 0, 30, 12}},    // left
-                    AlignCase{5, 7, {10, 0, 30, 12}}));  // unknown: left
+    testing::Values(AlignCase{10, 1, {15, 0, 25, 12}},  // centred
+                    AlignCase{11, 1, {14, 0, 26, 12}},  // odd room rounds down
+                    AlignCase{25, 1, {10, 0, 30, 12}},  // wider than the cell: from the left
+                    AlignCase{5, 2, {25, 0, 30, 12}},   // right
+                    AlignCase{25, 2, {10, 0, 30, 12}},  // right, too wide
+                    AlignCase{5, 0, {10, 0, 30, 12}},   // left
+                    AlignCase{5, 7, {10, 0, 30, 12}}),
+    [](const auto& info) {
+      return "width" + std::to_string(info.param.width) + "_align" +
+             std::to_string(info.param.align);
+    });  // unknown: left
 
 struct BarCase {
   const char* text;
@@ -222,12 +227,12 @@ TEST_P(Bar, ReadsTheNumberAsAtoiAndKeepsItInTheCell) {
   EXPECT_EQ(BarPercent(GetParam().text), GetParam().percent) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Bar,
-                         testing::Values(BarCase{"##50", 50}, BarCase{"##0", 0},
-                                         BarCase{"##abc", 0}, BarCase{"##", 0},
-                                         BarCase{"## 30", 30}, BarCase{"##+7x", 7},
-                                         BarCase{"##-5", 0}, BarCase{"##150", 100},
-                                         BarCase{"##99999999999999999999", 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Bar,
+    testing::Values(BarCase{"##50", 50}, BarCase{"##0", 0}, BarCase{"##abc", 0}, BarCase{"##", 0},
+                    BarCase{"## 30", 30}, BarCase{"##+7x", 7}, BarCase{"##-5", 0},
+                    BarCase{"##150", 100}, BarCase{"##99999999999999999999", 100}),
+    [](const auto& info) { return test_support::NameForTest(info.param.text); });
 
 TEST(PageRender, RuleAfterAGridSpansItsOwnDocument) {
   const FixedWidthMeasurer one_pixel(1, 12);

@@ -18,6 +18,7 @@ struct LookupCase {
   std::string given;     // CP932
   const char* expected;  // UTF-8; "" for no text
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
 
 class CodeLookup : public testing::TestWithParam<LookupCase> {};
 

@@ -16,6 +16,7 @@ struct FitCase {
   std::string truncated;  // TruncateToBytes
   std::string padded;     // PadToBytes
 };
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class FitToBytes : public testing::TestWithParam<FitCase> {};
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "tests/engine/cp932_literal.h"
 
 namespace ruv {
@@ -74,9 +77,24 @@ TEST_P(LineEndCharacter, StaysOnTheLine) {
   EXPECT_FALSE(line.last);
 }
 
+// "U3011" for "】": the code point of the case's one character (UTF-8).
+std::string CharacterName(const testing::TestParamInfo<const char*>& info) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(info.param);
+  unsigned code = bytes[0];
+  if (code >= 0xE0) {
+    code = (code & 0x0Fu) << 12 | (bytes[1] & 0x3Fu) << 6 | (bytes[2] & 0x3Fu);
+  } else if (code >= 0xC0) {
+    code = (code & 0x1Fu) << 6 | (bytes[1] & 0x3Fu);
+  }
+  char name[8];
+  std::snprintf(name, sizeof name, "U%04X", code);
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Set, LineEndCharacter,
                          testing::Values("】", "』", "」", "］", "”", "）", "｝", "、", "。", "，",
-                                         "．", "｣", "]", ")", "}", "､", "｡", ",", "."));
+                                         "．", "｣", "]", ")", "}", "､", "｡", ",", "."),
+                         CharacterName);
 
 // Each opening character that would end the line moves to the next one.
 class LineStartCharacter : public testing::TestWithParam<const char*> {};
@@ -93,7 +111,8 @@ TEST_P(LineStartCharacter, MovesToTheNextLine) {
 
 INSTANTIATE_TEST_SUITE_P(Set, LineStartCharacter,
                          testing::Values("【", "『", "「", "［", "“", "（", "｛", "｢", "[", "(",
-                                         "{", "\""));
+                                         "{", "\""),
+                         CharacterName);
 
 TEST(Kinsoku, OtherCharactersAtTheCutStayWhereTheyFall) {
   // "・" and "ー" are in neither set; a half-width "ｰ" neither.

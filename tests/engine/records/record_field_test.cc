@@ -19,6 +19,7 @@ struct IntCase {
   int unsigned_value;  // FieldToInt
   int signed_value;    // FieldToSignedInt
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
 
 class FieldNumber : public testing::TestWithParam<IntCase> {};
 
@@ -108,6 +109,7 @@ struct TextCase {
   std::string given;
   std::string expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class TrimRightCases : public testing::TestWithParam<TextCase> {};
 

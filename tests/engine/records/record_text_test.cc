@@ -38,6 +38,7 @@ struct DisplayCase {
   std::string field;
   std::string shown;
 };
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 
 class DisplayTextCut : public testing::TestWithParam<DisplayCase> {};
 

@@ -74,6 +74,7 @@ struct SlotCase {
   std::string value;  // CP932 bytes written there
   std::string shown;  // UTF-8
 };
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkoutKind : public testing::TestWithParam<SlotCase> {};
 
@@ -134,6 +135,7 @@ struct ColumnCase {
   size_t width;    // bytes
   size_t line_at;  // where the column starts in the full line
 };
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkoutColumn : public testing::TestWithParam<ColumnCase> {};
 

@@ -20,6 +20,7 @@ struct DispatchCase {
   std::vector<const char*> members;
   std::vector<FrameKind> opened;  // in order; the last one is active
 };
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
 class RaceDispatchTest : public RaceWindowTest,
                          public ::testing::WithParamInterface<DispatchCase> {};

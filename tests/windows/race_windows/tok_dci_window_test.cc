@@ -153,6 +153,7 @@ struct RunCase {
   std::vector<int> runLength;  // entries per run
   std::vector<int> rowData;    // the rows' first entries
 };
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class DciRunsTest : public RaceWindowTest, public ::testing::WithParamInterface<RunCase> {};
 

@@ -68,6 +68,7 @@ struct DropCase {
   bool currentMaximised;   // how the current child is shown
   bool expectedMaximised;  // how the dropped archive's window opens
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class BackgroundDropTest : public BackgroundFrameTest,
                            public ::testing::WithParamInterface<DropCase> {};

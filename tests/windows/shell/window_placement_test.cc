@@ -1,6 +1,7 @@
 // The stored window placement: the "%i" reading of the ten numbers, the text
 // written back, and bringing a stored placement back onto the screens.
 #include "viewer/windows/shell/window_placement.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ struct ParseCase {
   bool ok;
   WindowPlacement expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class ParsePlacementTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"0:1:2:x:4:5:6:7:8:9", false, {0, 1, 2, 77, 77, 77, 77, 77, 77, 77}},
         ParseCase{"0;1:2:3:4:5:6:7:8:9", false, {0, 77, 77, 77, 77, 77, 77, 77, 77, 77}},
         ParseCase{"0:1:2:3:4:5:6:7:8:99999999999", false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 77}},
-        ParseCase{"", false, {77, 77, 77, 77, 77, 77, 77, 77, 77, 77}}));
+        ParseCase{"", false, {77, 77, 77, 77, 77, 77, 77, 77, 77, 77}}),
+    [](const auto& info) { return test_support::NameForTest(info.param.text); });
 
 TEST(WindowPlacementTest, FormatWritesTenDecimalsThatReadBack) {
   const WindowPlacement wp{2, 3, -1, -1, -8, -8, 100, 50, 900, 650};
@@ -54,6 +57,7 @@ struct MendCase {
   int showCmd;
   QRect normal;
 };
+void PrintTo(const MendCase& c, std::ostream* os) { *os << c.name; }
 
 class MendPlacementTest : public ::testing::TestWithParam<MendCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -108,6 +109,10 @@ struct KeyCase {
   QPoint from;
   QPoint expected;  // -1: the maximum
 };
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << QKeySequence(c.key).toString().toStdString() << " from (" << c.from.x() << ", "
+      << c.from.y() << ")";
+}
 
 class PageViewKeyTest : public PageViewTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -125,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageViewKeyTest,
                                            KeyCase{Qt::Key_Left, {30, 40}, {18, 40}},
                                            KeyCase{Qt::Key_Right, {30, 40}, {42, 40}},
                                            KeyCase{Qt::Key_Up, {30, 40}, {30, 28}},
-                                           KeyCase{Qt::Key_Down, {30, 40}, {30, 52}}));
+                                           KeyCase{Qt::Key_Down, {30, 40}, {30, 52}}),
+                         [](const auto& info) {
+                           return QKeySequence(info.param.key).toString().toStdString();
+                         });
 
 TEST_F(PageViewTest, PageKeysMoveATenthOfThePage) {
   const int page = view_.GetTotalSize().height() / 10;

@@ -38,6 +38,34 @@ struct CommandCase {
   QPoint from;
   QPoint expected;  // (-1, -1) in a coordinate: the maximum
 };
+// "Vertical_LineDown_from_0_5" and the like.
+std::string CommandName(const CommandCase& c) {
+  const bool vertical = c.orientation == Qt::Vertical;
+  const char* code = "";
+  switch (c.code) {
+    case SB_LINEUP:
+      code = vertical ? "LineUp" : "LineLeft";
+      break;
+    case SB_LINEDOWN:
+      code = vertical ? "LineDown" : "LineRight";
+      break;
+    case SB_PAGEUP:
+      code = vertical ? "PageUp" : "PageLeft";
+      break;
+    case SB_PAGEDOWN:
+      code = vertical ? "PageDown" : "PageRight";
+      break;
+    case SB_TOP:
+      code = vertical ? "Top" : "Left";
+      break;
+    case SB_BOTTOM:
+      code = vertical ? "Bottom" : "Right";
+      break;
+  }
+  return std::string(vertical ? "Vertical_" : "Horizontal_") + code + "_from_" +
+         std::to_string(c.from.x()) + "_" + std::to_string(c.from.y());
+}
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << CommandName(c); }
 
 class ScrollCommandTest : public ScrollViewTest,
                           public ::testing::WithParamInterface<CommandCase> {};
@@ -64,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{Qt::Vertical, SB_BOTTOM, {50, 0}, {50, -1}},
                       CommandCase{Qt::Vertical, SB_TOP, {50, 500}, {50, 0}},
                       CommandCase{Qt::Horizontal, SB_RIGHT, {0, 9}, {-1, 9}},
-                      CommandCase{Qt::Vertical, SB_LINEDOWN, {0, 5000}, {0, -1}}));
+                      CommandCase{Qt::Vertical, SB_LINEDOWN, {0, 5000}, {0, -1}}),
+    [](const auto& info) { return CommandName(info.param); });
 
 TEST_F(ScrollViewTest, AShaftClickMovesByThePageSize) {
   view_.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);

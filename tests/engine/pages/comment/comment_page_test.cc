@@ -9,6 +9,7 @@
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
+#include "tests/support/param_names.h"
 #include "viewer/engine/page/page_layout.h"
 
 namespace ruv {
@@ -36,6 +37,9 @@ struct RaceLineCase {
   size_t offset;
   const char* expected;
 };
+void PrintTo(const RaceLineCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.field_bytes) << " at " << c.offset;
+}
 
 class CommentRaceLine : public ::testing::TestWithParam<RaceLineCase> {};
 
@@ -57,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         RaceLineCase{"35", 74, "2024年10月20日 ４回東京６日11Ｒ 16頭 3枠5番 2人気 除外"},
         RaceLineCase{"30", 74, "2024年10月20日 ４回東京６日11Ｒ 16頭 3枠5番 2人気 1着"},
         RaceLineCase{"36", 74, "2024年10月20日 ４回東京６日11Ｒ 16頭 3枠5番 2人気 1着"},
-        RaceLineCase{"  ", 72, "2024年10月20日 ４回東京６日11Ｒ 16頭 3枠5番 2人気 0着"}));
+        RaceLineCase{"  ", 72, "2024年10月20日 ４回東京６日11Ｒ 16頭 3枠5番 2人気 0着"}),
+    [](const auto& info) {
+      return "at" + std::to_string(info.param.offset) + "_" +
+             test_support::NameForTest(info.param.field_bytes);
+    });
 
 TEST(CommentPage, HeadingTableOnlyWhenTheTextsAreBlank) {
   const auto doc = BuildCommentPage(Comment().view());

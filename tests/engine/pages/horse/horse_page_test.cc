@@ -281,6 +281,7 @@ struct PastRaceCase {
   int32_t column;
   const char* text;
 };
+void PrintTo(const PastRaceCase& c, std::ostream* os) { *os << c.name; }
 
 class PastRaceColumn : public ::testing::TestWithParam<PastRaceCase> {};
 

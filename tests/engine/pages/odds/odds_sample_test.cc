@@ -15,6 +15,14 @@
 #include "viewer/engine/testing/page_dump.h"
 
 namespace ruv {
+
+// The mode's name in test names and golden files; this file's own printer of
+// the mode for failure lines (internal linkage: other tests may print it too).
+static std::string ModeName(OddsMode mode) {
+  return mode == OddsMode::kForecast ? "forecast" : "final";
+}
+static void PrintTo(OddsMode mode, std::ostream* os) { *os << ModeName(mode); }
+
 namespace {
 
 using testing_support::SampleOdds;
@@ -22,8 +30,6 @@ using testing_support::SampleOdds;
 std::filesystem::path Golden(const std::string& name) {
   return std::filesystem::path(RUV_TEST_DATA_DIR) / "page_dumps" / name;
 }
-
-std::string ModeName(OddsMode mode) { return mode == OddsMode::kForecast ? "forecast" : "final"; }
 
 // The race of the sample with the smallest field: every section, the
 // shortest dump.

@@ -161,6 +161,7 @@ struct PastRaceCount {
   size_t present;
   int cells;
 };
+void PrintTo(const PastRaceCount& c, std::ostream* os) { *os << c.name; }
 
 class PastRaceCountTest : public HorseGridTest,
                           public ::testing::WithParamInterface<PastRaceCount> {};
@@ -242,6 +243,7 @@ struct PastRaceCase {
   size_t row;
   const char* expected;  // UTF-8, the whole row
 };
+void PrintTo(const PastRaceCase& c, std::ostream* os) { *os << c.name; }
 
 class PastRaceCellTest : public HorseGridTest,
                          public ::testing::WithParamInterface<PastRaceCase> {};
@@ -302,6 +304,7 @@ struct FinishBackground {
   const char* finish;
   ColourRef background;
 };
+void PrintTo(const FinishBackground& c, std::ostream* os) { *os << "finish " << c.finish; }
 
 class FinishBackgroundTest : public HorseGridTest,
                              public ::testing::WithParamInterface<FinishBackground> {};

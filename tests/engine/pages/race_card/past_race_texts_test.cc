@@ -25,6 +25,7 @@ struct ClassCase {
   char grade;
   const char* expected;  // UTF-8, 14 bytes in CP932
 };
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 class PastRaceClassTest : public ::testing::TestWithParam<ClassCase> {};
 
@@ -77,6 +78,7 @@ struct CourseCase {
   int distance;
   const char* expected;
 };
+void PrintTo(const CourseCase& c, std::ostream* os) { *os << c.name; }
 
 class PastRaceCourseTest : public ::testing::TestWithParam<CourseCase> {};
 

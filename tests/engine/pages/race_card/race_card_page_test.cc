@@ -161,6 +161,9 @@ struct LabelCase {
   char label;
   const char* text;
 };
+// A one-byte code as part of a test name.
+std::string CodeByteName(char code) { return code == ' ' ? "blank" : std::string(1, code); }
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << "label " << CodeByteName(c.label); }
 
 class CourseRecordLabelRow : public testing::TestWithParam<LabelCase> {};
 
@@ -175,13 +178,16 @@ INSTANTIATE_TEST_SUITE_P(Labels, CourseRecordLabelRow,
                          testing::Values(LabelCase{' ', "レコード"}, LabelCase{'1', "レコード"},
                                          LabelCase{'0', "基準タイム"}, LabelCase{'2', "参考タイム"},
                                          LabelCase{'3', ""}),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         [](const auto& info) {
+                           return "label_" + CodeByteName(info.param.label);
+                         });
 
 struct ForecastCase {
   const char* name;
   const char* numbers;  // the first group's four 2-digit numbers
   const char* expected;
 };
+void PrintTo(const ForecastCase& c, std::ostream* os) { *os << c.name; }
 
 class RaceForecast : public testing::TestWithParam<ForecastCase> {};
 
@@ -295,6 +301,9 @@ struct CommentCase {
   char position;
   int after_line;  // 0: no comment
 };
+void PrintTo(const CommentCase& c, std::ostream* os) {
+  *os << "position " << CodeByteName(c.position);
+}
 
 class WorkoutComment : public testing::TestWithParam<CommentCase> {};
 
@@ -318,7 +327,9 @@ TEST_P(WorkoutComment, GoesAfterTheSecondOrThirdLine) {
 INSTANTIATE_TEST_SUITE_P(Positions, WorkoutComment,
                          testing::Values(CommentCase{'1', 0}, CommentCase{' ', 0},
                                          CommentCase{'2', 2}, CommentCase{'3', 3}),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+                         [](const auto& info) {
+                           return "position_" + CodeByteName(info.param.position);
+                         });
 
 TEST(RaceCardPage, RunnerCountIsBoundedByTheRecords) {
   // Five runners announced, two records there, nothing after them.

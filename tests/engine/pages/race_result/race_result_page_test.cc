@@ -110,6 +110,7 @@ struct HeadingRowsCase {
   int rows;
   int32_t lap_row;
 };
+void PrintTo(const HeadingRowsCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultHeadingRows : public ResultPage, public testing::WithParamInterface<HeadingRowsCase> {};
 
@@ -193,6 +194,7 @@ struct LapCase {
   const char* laps;
   const char* text;
 };
+void PrintTo(const LapCase& c, std::ostream* os) { *os << c.name; }
 
 class LapText : public testing::TestWithParam<LapCase> {};
 
@@ -421,6 +423,7 @@ struct SplitCase {
   std::string text;  // CP932
   std::vector<std::string> pieces;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class NoteSplit : public testing::TestWithParam<SplitCase> {};
 

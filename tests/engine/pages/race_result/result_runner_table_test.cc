@@ -228,6 +228,7 @@ struct ColumnCase {
   int32_t col;
   const char* text;
 };
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultRunnerColumn : public ResultRunnerRow,
                            public testing::WithParamInterface<ColumnCase> {};

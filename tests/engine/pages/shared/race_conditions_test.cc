@@ -27,6 +27,7 @@ struct ConditionCase {
   const char* condition;    // UTF-8
   const char* expected;     // UTF-8
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class RaceConditions : public testing::TestWithParam<ConditionCase> {};
 
@@ -111,6 +112,7 @@ struct ClassCase {
   int code;
   const char* expected;  // UTF-8; "" for no text
 };
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << "class code " << c.code; }
 
 class ConditionClass : public testing::TestWithParam<ClassCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/cp932_literal.h"
+#include "tests/support/param_names.h"
 #include "viewer/engine/records/record_field.h"
 
 namespace ruv {
@@ -24,6 +25,9 @@ struct TimeCase {
   const char* field;
   const char* expected;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) {
+  *os << "stored " << testing::PrintToString(c.field);
+}
 
 class RaceTime : public testing::TestWithParam<TimeCase> {};
 
@@ -31,13 +35,12 @@ TEST_P(RaceTime, SplitsMinutesSecondsAndTenths) {
   EXPECT_EQ(FormatRaceTime(GetParam().field), GetParam().expected) << GetParam().field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RaceTime,
-                         testing::Values(TimeCase{"1345", "1.34.5"}, TimeCase{"0598", "59.8"},
-                                         TimeCase{"0000", "00.0"}, TimeCase{"    ", "00.0"},
-                                         TimeCase{"2000", "2.00.0"}, TimeCase{"0071", "07.1"},
-                                         TimeCase{" 598", "59.8"}, TimeCase{"9999", "9.99.9"},
-                                         TimeCase{"", "00.0"}),
-                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaceTime,
+    testing::Values(TimeCase{"1345", "1.34.5"}, TimeCase{"0598", "59.8"}, TimeCase{"0000", "00.0"},
+                    TimeCase{"    ", "00.0"}, TimeCase{"2000", "2.00.0"}, TimeCase{"0071", "07.1"},
+                    TimeCase{" 598", "59.8"}, TimeCase{"9999", "9.99.9"}, TimeCase{"", "00.0"}),
+    [](const auto& info) { return "stored_" + test_support::NameForTest(info.param.field); });
 
 TEST(FormatYmd, FullWidthMonthAndDayBelowTen) {
   EXPECT_EQ(FormatYmd("20240309"), Cp932("2024年３月９日"));
@@ -58,6 +61,7 @@ struct WeightCase {
   const char* record_weight;
   const char* tenths_text;
 };
+void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.tenths << " tenths"; }
 
 class Weights : public testing::TestWithParam<WeightCase> {};
 

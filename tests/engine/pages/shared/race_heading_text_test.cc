@@ -26,6 +26,7 @@ struct MeetingCase {
   const char* race;
   const char* expected;
 };
+void PrintTo(const MeetingCase& c, std::ostream* os) { *os << c.name; }
 
 class Meeting : public testing::TestWithParam<MeetingCase> {};
 
@@ -52,6 +53,7 @@ struct TitleCase {
   char selector;
   const char* expected;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 class Title : public testing::TestWithParam<TitleCase> {};
 
@@ -110,6 +112,7 @@ struct CourseCase {
   const char* codes;
   const char* expected;
 };
+void PrintTo(const CourseCase& c, std::ostream* os) { *os << c.name; }
 
 class CourseType : public testing::TestWithParam<CourseCase> {};
 

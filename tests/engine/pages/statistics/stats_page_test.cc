@@ -12,6 +12,7 @@
 #include "tests/engine/cp932_literal.h"
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
+#include "tests/support/param_names.h"
 #include "viewer/engine/page/page_layout.h"
 
 namespace ruv {
@@ -107,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, CounterPlacement,
                              CounterCase{&kSire, 588, 4, "コース別", 0, 3, 2},
                              CounterCase{&kSire, 600, 4, "馬場状態別", 0, 1, 1},
                              CounterCase{&kSire, 1300, 4, "脚質別連対数", 1, 1, 2},
-                             CounterCase{&kSire, 1792, 4, "ダ距離別", 1, 8, 1}));
+                             CounterCase{&kSire, 1792, 4, "ダ距離別", 1, 8, 1}),
+                         [](const auto& info) {
+                           return std::string(info.param.sheet->name) + "_at" +
+                                  std::to_string(info.param.offset);
+                         });
 
 // The bytes after the tables of each period block are never shown.
 TEST(StatsPage, UnreadTailsOfThePeriodBlocksChangeNothing) {
@@ -195,6 +200,9 @@ struct ProfileCase {
   int32_t col;           // of the jockey's second profile table
   const char* expected;  // UTF-8
 };
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.bytes) << " at " << c.offset;
+}
 
 class JockeyProfileCell : public ::testing::TestWithParam<ProfileCase> {};
 
@@ -213,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileCase{108, "7", 2, ""}, ProfileCase{109, "1", 4, "１kg"},
                       ProfileCase{109, "3", 4, "３kg"}, ProfileCase{109, " ", 4, ""},
                       ProfileCase{101, "    ", 3, " "},
-                      ProfileCase{101, "0000", 3, "初免許年 0年"}));
+                      ProfileCase{101, "0000", 3, "初免許年 0年"}),
+    [](const auto& info) {
+      return "at" + std::to_string(info.param.offset) + "_" +
+             test_support::NameForTest(info.param.bytes);
+    });
 
 struct AffiliationCase {
   char region;
@@ -222,6 +234,15 @@ struct AffiliationCase {
   const char* place;
   const char* expected;
 };
+std::string AffiliationName(const testing::TestParamInfo<AffiliationCase>& info) {
+  const AffiliationCase& c = info.param;
+  return std::string("region") + c.region + "_stable" + test_support::NameForTest(c.stable_code) +
+         "_centre" + test_support::NameForTest(std::string(1, c.centre)) + "_place" +
+         test_support::NameForTest(c.place);
+}
+void PrintTo(const AffiliationCase& c, std::ostream* os) {
+  *os << AffiliationName(testing::TestParamInfo<AffiliationCase>(c, 0));
+}
 
 class JockeyAffiliation : public ::testing::TestWithParam<AffiliationCase> {};
 
@@ -242,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AffiliationCase{'2', "01234", '3', "  ", "東 [美浦北]友道厩舎"},
                       AffiliationCase{'1', "01234", ' ', "  ", "西 友道厩舎"},
                       AffiliationCase{'1', "01234", ' ', "05", "西 [中山]友道厩舎"},
-                      AffiliationCase{'1', "01234", '0', "48", "西友道厩舎"}));
+                      AffiliationCase{'1', "01234", '0', "48", "西友道厩舎"}),
+    AffiliationName);
 
 class TrainerAffiliation : public ::testing::TestWithParam<AffiliationCase> {};
 
@@ -259,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Centres, TrainerAffiliation,
                                            AffiliationCase{'1', "", '3', "  ", "西 美浦北"},
                                            AffiliationCase{'1', "", ' ', "05", "西 中山"},
                                            AffiliationCase{'0', "", ' ', "  ", "招"},
-                                           AffiliationCase{'1', "", ' ', "48", "西"}));
+                                           AffiliationCase{'1', "", ' ', "48", "西"}),
+                         AffiliationName);
 
 TEST(StatsPage, TrainerProfile) {
   RecordBuilder record(kStableSize);
