@@ -1,6 +1,9 @@
-// The stand-in service speaks the service's and the gateway's side as the
-// downloader expects: files behind the data account, the sign-in answers, the
-// purchase dialogue and its charges, the banner. Driven through the client.
+// What the downloader relies on in the service's and the gateway's answers,
+// as the stand-in gives them: files behind the data account and where the
+// settings file says they are, the markers of the sign-in pages, the purchase
+// dialogue and its one charge behind the session cookie, the banner file and
+// its pictures. Driven through the client. The stand-in's knobs are left to
+// the downloader's own tests, which use them.
 #include "tools/standin/standin_service.h"
 
 #include <gmock/gmock.h>
@@ -117,16 +120,6 @@ TEST_P(SignInTest, AnswersThePageOfTheAccount) {
   ExpectPage(page);
 }
 
-TEST_P(SignInTest, RedirectVariantLeavesThePageToTheGet) {
-  standin_->SetSignInAnswer(standin::SignInAnswer::kRedirect);
-  QByteArray page;
-  EXPECT_FALSE(client_->Post(SignInUrl(), SignInForm(GetParam().id, GetParam().password), &page));
-  EXPECT_EQ(client_->LastResponse().status, 302);
-  EXPECT_EQ(client_->LastResponse().location, SignInUrl().path().toLatin1());
-  ASSERT_TRUE(client_->Get(SignInUrl(), &page));
-  ExpectPage(page);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Accounts, SignInTest,
     ::testing::Values(SignInCase{"FlatMember", false, "member01", "pass01", true, false},
@@ -135,28 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SignInCase{"ChargeGuest", true, "guest01", "pass02", false, false},
                       SignInCase{"ChargeUnknown", true, "nobody", "pass01", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(StandInServiceTest, SignInFailureModes) {
-  const QUrl url = standin_->HttpsUrl(standin::kChargeSignInPath);
-  QByteArray page;
-  standin_->SetSignInAnswer(standin::SignInAnswer::kRedirectWithoutLocation);
-  EXPECT_FALSE(client_->Post(url, SignInForm("member01", "pass01"), &page));
-  EXPECT_EQ(client_->LastResponse().status, 302);
-  EXPECT_TRUE(client_->LastResponse().location.isEmpty());
-
-  standin::Behaviour serverError;
-  serverError.failTimes = 1;
-  standin_->SetBehaviour(standin::kChargeSignInPath, serverError);
-  EXPECT_FALSE(client_->Post(url, SignInForm("member01", "pass01"), &page));
-  EXPECT_EQ(client_->LastResponse().status, 500);
-
-  standin_->SetSignInAnswer(standin::SignInAnswer::kPage);
-  standin::Behaviour odd;
-  odd.reason = "Fine";
-  standin_->SetBehaviour(standin::kChargeSignInPath, odd);
-  EXPECT_TRUE(client_->Post(url, SignInForm("member01", "pass01"), &page));
-  EXPECT_THAT(client_->LastResponse().rawHeader.toStdString(), Not(HasSubstr(" OK")));
-}
 
 // The purchase dialogue as the download page runs it, step by step.
 class PurchaseTest : public StandInServiceTest {
@@ -201,30 +172,6 @@ TEST_F(PurchaseTest, PaymentThenConfirmationThenTheArchiveChargedOnce) {
   EXPECT_EQ(standin_->Charges().size(), 1);
 }
 
-TEST_F(PurchaseTest, DefaultLoctmpLinesServeWhenThePagesHaveNone) {
-  standin_->SetPurchasePages({.loctmpOnPaymentPage = false, .loctmpOnConfirmation = false});
-  const QByteArray payment = SignInAndGetPage();
-  EXPECT_FALSE(payment.contains("LOCTMP"));
-  const QByteArray fallback = standin::kDefaultLoctmp;
-  QByteArray confirmation;
-  ASSERT_TRUE(client_->Post(CgiUrl(), {"LOCTMP=" + fallback, "sp1=0", "type=1"}, &confirmation));
-  EXPECT_TRUE(InputValue(confirmation, "loctmp").isEmpty());
-  QByteArray archive;
-  ASSERT_TRUE(
-      client_->Post(CgiUrl(), {"mode=BUY", "type=1", "sp1=0", "loctmp=" + fallback}, &archive));
-  EXPECT_EQ(archive, standin_->ArchiveBytes(kFile));
-  EXPECT_EQ(standin_->Charges().size(), 1);
-}
-
-TEST_F(PurchaseTest, PaymentPostCanAnswerTheArchiveItself) {
-  standin_->SetPurchasePages({.archiveFromPayment = true});
-  const QByteArray loctmp = InputValue(SignInAndGetPage(), "LOCTMP");
-  QByteArray archive;
-  ASSERT_TRUE(client_->Post(CgiUrl(), {"LOCTMP=" + loctmp, "sp1=0", "type=1"}, &archive));
-  EXPECT_EQ(archive, standin_->ArchiveBytes(kFile));
-  EXPECT_EQ(standin_->Charges(), QList<QByteArray>{kFile});
-}
-
 TEST_F(PurchaseTest, WithoutTheSessionCookieNothingIsSoldOrCharged) {
   QByteArray page;
   ASSERT_TRUE(client_->Get(FileUrl(), &page));
@@ -238,13 +185,6 @@ TEST_F(PurchaseTest, WithoutTheSessionCookieNothingIsSoldOrCharged) {
   ASSERT_TRUE(client_->Post(CgiUrl(), {"LOCTMP=/elsewhere.loc", "sp1=0", "type=1"}, &page));
   EXPECT_FALSE(page.contains(Sjis("購入確認")));
   EXPECT_TRUE(standin_->Charges().isEmpty());
-}
-
-TEST_F(PurchaseTest, MarkBoughtIsPerSubscriber) {
-  standin_->MarkBought("member01", kFile);
-  EXPECT_EQ(SignInAndGetPage("member01"), standin_->ArchiveBytes(kFile));
-  standin_->AddAccount("member02", "pass01", true);
-  EXPECT_TRUE(SignInAndGetPage("member02").contains(Sjis("決済方法の決定")));
 }
 
 TEST_F(StandInServiceTest, BannerFileNamesItsPictures) {
@@ -262,14 +202,6 @@ TEST_F(StandInServiceTest, BannerFileNamesItsPictures) {
   QByteArray missing;
   EXPECT_FALSE(client_->Get(standin_->HttpUrl("/redevazudu/pelmo/ad9.png"), &missing));
   EXPECT_EQ(client_->LastResponse().status, 404);
-}
-
-TEST_F(StandInServiceTest, SetFileOverridesARouteAndFillsInTheHosts) {
-  standin_->SetFile(standin::kBannerPath, "[AD]\r\nIMAGE1=http://{HTTP}/x.png\r\n");
-  QByteArray ini;
-  ASSERT_TRUE(client_->Get(standin_->HttpUrl(standin::kBannerPath), &ini));
-  EXPECT_EQ(ini, "[AD]\r\nIMAGE1=http://127.0.0.1:" + QByteArray::number(standin_->HttpPort()) +
-                     "/x.png\r\n");
 }
 
 }  // namespace

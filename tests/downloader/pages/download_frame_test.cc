@@ -1,11 +1,13 @@
 // The download page's grid and reset: rows from a list, the kind column by
-// plan, the NEW3 mark, the buttons and texts around them.
+// plan, the NEW3 mark, the buttons and texts around them; and its abort.
 #include "downloader/pages/download_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "downloader/pages/download_grid.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/signal_wait.h"
+#include "tools/standin/standin.h"
 
 namespace {
 
@@ -119,11 +121,43 @@ TEST_F(DownloadFrameTest, ResetForListingEmptiesTheGridAndDisablesTheButtons) {
   EXPECT_EQ(page.lblSetsumei->text(), kSearching);
 }
 
-TEST_F(DownloadFrameTest, AbortSetsTheFlag) {
+// Abort against a service that holds its answer: the transfer under way ends
+// at once, and the data account is forgotten, so the next request goes out
+// without it.
+class DownloadFrameAbortTest : public DownloadFrameTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(standin_.ok()) << standin_.error().toStdString(); }
+  standin::StandIn standin_;
+};
+
+TEST_F(DownloadFrameAbortTest, StopsTheTransferAndForgetsTheDataAccount) {
   TfraDownload& page = Page();
-  page.FAbort = false;
-  f_.form->btnAbortClick();
+  http::HttpClient& client = *page.FWinInetHttpClient;
+  client.SetCredentials(QStringLiteral("ruvdata"), QStringLiteral("ruvpass"));
+  // Only a transfer that Abort fails to stop meets this.
+  client.SetTimeout(pelmora_test::kHangLimitMs);
+  const QUrl settings = standin_->HttpUrl(standin::kFlatSettingsNewPath);
+  QByteArray body;
+  ASSERT_TRUE(client.Get(settings, &body)) << "the account opens the settings file";
+
+  const QByteArray held = "/data/rn3/a/rn3_hb1.lzh";
+  standin_->Hold(held);
+  QObject::connect(&standin_.service(), &standin::Service::RequestReceived, &page,
+                   [this, held](const QByteArray& path) {
+                     if (path == held) f_.form->btnAbortClick();
+                   });
+  EXPECT_FALSE(client.Get(standin_->HttpUrl(held), &body));
+  EXPECT_EQ(client.LastResponse().error, http::HttpError::kAborted);
   EXPECT_TRUE(page.FAbort);
+
+  const qsizetype earlier = standin_->RequestsTo(standin::kFlatSettingsNewPath).size();
+  EXPECT_FALSE(client.Get(settings, &body));
+  EXPECT_EQ(client.LastResponse().status, 401);
+  const auto after = standin_->RequestsTo(standin::kFlatSettingsNewPath).mid(earlier);
+  ASSERT_FALSE(after.isEmpty());
+  for (const standin::RecordedRequest& request : after) {
+    EXPECT_TRUE(request.authUser.isEmpty()) << request.authUser.toStdString();
+  }
 }
 
 }  // namespace

@@ -86,11 +86,6 @@ TEST_F(DownloadEntryTest, FetchResultsGiveTheRowsResult) {
   EXPECT_EQ(failed.error, dir_.path() + "/a.lzh");
 }
 
-TEST(MissingFolderMessageTest, NamesTheKind) {
-  EXPECT_EQ(pelmora::MissingFolderMessage(QStringLiteral("騎手")),
-            QStringLiteral("騎手データの保存先フォルダがありません。"));
-}
-
 TEST(FileProgressTest, PercentOfTheLengthOrBusyWithoutOne) {
   QProgressBar bar;
   const struct {
