@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 
 #include "downloader/net/reply_end.h"
+#include "downloader/net/web_url.h"
 #include "downloader/notice/jpeg_decoder.h"
 
 namespace pelmora {
@@ -20,11 +21,6 @@ constexpr int kMaxRedirects = 5;
 constexpr int kTransferTimeoutMs = 30'000;
 
 const QList<QByteArray> kFormats = {"bmp", "ico", "gif", "png", "jpeg"};
-
-bool IsWebUrl(const QUrl& url) {
-  return url.isValid() && !url.host().isEmpty() &&
-         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
 
 }  // namespace
 
@@ -111,7 +107,7 @@ void WebImage::SetUrl(const QUrl& url) {
   ++ticket_;
   url_ = url;
   bytes_.clear();
-  if (!IsWebUrl(url)) {
+  if (!http::IsWebUrl(url)) {
     // Reported like any other failure, once control is back in the loop.
     const int ticket = ticket_;
     QTimer::singleShot(0, this, [this, ticket] {
@@ -146,7 +142,7 @@ void WebImage::OnReplyFinished() {
   bytes_ += reply->readAll();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const bool ok = reply->error() == QNetworkReply::NoError && status == 200 &&
-                  IsWebUrl(reply->url()) && bytes_.size() <= limits_.max_file_bytes;
+                  http::IsWebUrl(reply->url()) && bytes_.size() <= limits_.max_file_bytes;
   const QString text = reply->error() != QNetworkReply::NoError
                            ? reply->errorString()
                            : QStringLiteral("HTTP %1").arg(status);

@@ -1,6 +1,8 @@
 // The allow-lists of hosts that may receive the program's accounts.
 #include "downloader/net/credential_hosts.h"
 
+#include "downloader/net/web_url.h"
+
 namespace pelmora {
 namespace {
 
@@ -26,10 +28,6 @@ QList<QByteArray> HostEntries(const std::string& setting) {
     if (!host.isEmpty()) hosts.append(host);
   }
   return hosts;
-}
-
-bool IsWebScheme(const QUrl& url) {
-  return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
 }
 
 // `url` names no user and its host and port are on `entries`.
@@ -69,7 +67,7 @@ QList<QByteArray> FlatRateDataHosts(const ServiceConfig& config, const QUrl& set
 }
 
 bool MayOfferDataAccount(const QUrl& url, const QList<QByteArray>& hosts) {
-  return IsWebScheme(url) && IsOnHostList(url, hosts);
+  return http::IsWebUrl(url) && IsOnHostList(url, hosts);
 }
 
 }  // namespace pelmora

@@ -8,14 +8,10 @@
 
 #include "downloader/net/http_client.h"
 #include "downloader/net/reply_end.h"
+#include "downloader/net/web_url.h"
 
 namespace pelmora {
 namespace {
-
-bool IsWebUrl(const QUrl& url) {
-  return url.isValid() && !url.host().isEmpty() &&
-         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
 
 int StatusOf(const QNetworkReply& reply) {
   return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -45,7 +41,7 @@ void FileFetch::Start(const QUrl& url, const QString& path, Limits limits) {
   maxBytes_ = limits.maxBytes;
   file_ = std::make_unique<QSaveFile>(path);
   QString refusal;
-  if (!IsWebUrl(url)) {
+  if (!http::IsWebUrl(url)) {
     refusal = QStringLiteral("not an http(s) address: %1").arg(url.toString());
   } else if (!file_->open(QIODevice::WriteOnly)) {
     refusal = QStringLiteral("cannot create %1: %2").arg(path, file_->errorString());

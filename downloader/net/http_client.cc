@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "downloader/net/http_form.h"
+#include "downloader/net/web_url.h"
 
 namespace http {
 namespace {
@@ -30,11 +31,6 @@ bool SameOrigin(const QUrl& a, const QUrl& b) {
   return a.scheme() == b.scheme() && a.host() == b.host() &&
          a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
              b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
-}
-
-bool IsWebUrl(const QUrl& url) {
-  return url.isValid() &&
-         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 QByteArray RawHeader(const QNetworkReply& reply, int status, const QByteArray& reason) {

@@ -1,0 +1,16 @@
+// Whether an address is one the downloader's network code fetches at all: an
+// http or https URL that names a host. Everything else (file:, a bare path,
+// "http:///x") is refused before any request is made.
+#pragma once
+
+#include <QLatin1String>
+#include <QUrl>
+
+namespace http {
+
+inline bool IsWebUrl(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+}  // namespace http
