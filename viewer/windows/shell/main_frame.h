@@ -39,7 +39,7 @@ class CChildFrame;
 class CViewerApp;
 struct MenuPopup;
 
-// Window styles of the data windows, as the Windows build spells them.
+// Window styles of the data windows, in Win32's style bits.
 inline constexpr uint32_t WS_MAXIMIZE = 0x01000000;
 inline constexpr uint32_t kChildStyle = 0x50CF0000;  // WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW
 
