@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QSet>
+#include <algorithm>
+#include <limits>
 
 #include "common/ascii_case.h"
 #include "downloader/listing/divide.h"
@@ -135,6 +137,14 @@ bool IsRead(const PayPerUseSection& section, const ListingChoice& choice) {
   return true;
 }
 
+// DAYS times the places, held within int: a huge DAYS limits nothing
+// instead of wrapping round.
+int SaturatedProduct(int days, int places) {
+  const int64_t product = int64_t(days) * places;
+  return int(std::clamp<int64_t>(product, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max()));
+}
+
 QDate RangeBound(const QString& text) {
   const QDate date = ParseShortDate(text);
   if (!date.isValid()) {
@@ -175,7 +185,7 @@ class PayPerUseReader {
         if (section.sectionKind == SectionKind::kPerRacecourse) {
           if (!place_count) place_count = CommaCount(ini_.ReadString(section.name, "PLACE"));
           places = *place_count;
-          limit *= places;
+          limit = SaturatedProduct(limit, places);
         }
       } else if (key == "PRICE") {
         price_ = ParseDecimal(CommaItem(value, itemIndex_), where + QStringLiteral(" の PRICE"));

@@ -429,6 +429,22 @@ TEST(ReadPayPerUseSections, EveryDaysLineCountsThePlacesWhereverPlaceStands) {
   EXPECT_EQ(Urls(list), QStringList({"https://h/ha_to1.lzh", "https://h/ha_ky1.lzh"}));
 }
 
+TEST(ReadPayPerUseSections, ADaysCountPastTheLargestNumberLimitsNothing) {
+  ListingChoice choice = PayPerUseChoice(2);
+  choice.latestSyu = false;
+  const QByteArray files = "FILE=A,ha_to1.lzh\nFILE=B,ha_ky1.lzh\nFILE=C,ha_ha1.lzh\n";
+  RuvList list;
+  pelmora::ReadPayPerUseSections(
+      IniFile("[SYUTSUBA+KYOUSOUBA_TAN]\nPLACE=A,B\nDAYS=2147483647\n" + files), "https://h/", 0,
+      "PATHN", choice, list);
+  EXPECT_EQ(list.size(), 3);
+  list.clear();
+  pelmora::ReadPayPerUseSections(
+      IniFile("[SYUTSUBA+KYOUSOUBA_TAN]\nPLACE=A,B\nDAYS=-2147483648\n" + files), "https://h/", 0,
+      "PATHN", choice, list);
+  EXPECT_TRUE(list.isEmpty());
+}
+
 TEST(ReadPayPerUseSections, ResultsByDateRangeWhenLatestIsOff) {
   const IniFile ini(
       "[SEISEKI+KYOUSOUBA]\nDAYS=1\nPATHN=s/,s/\nFILE=2612/ib261210.lzh\nFILE=2612/ib261211.lzh\n"
