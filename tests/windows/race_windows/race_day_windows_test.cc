@@ -1,14 +1,12 @@
 // The generator's race-day archive opened through the main frame, as the
 // user opens it: every race-keyed window opens, in lead type order, each
 // showing the page of its first race; a screenshot of each; every block
-// freed once they are closed; and every list's key columns wide enough for
-// their texts.
+// freed once they are closed. (Its lists' texts: list_faces_test.cc.)
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <functional>
 
-#include "tests/windows/list_fit.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/pages/odds/odds_page.h"
@@ -122,21 +120,6 @@ TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage
   }
   CloseAllWindows();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
-}
-
-// The lists' column widths were given for the narrower Windows UI font: in
-// the list's own font every date, racecourse and race number still shows
-// whole.
-TEST_F(RaceDayWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {
-  Start();
-  OpenRaceDay();
-  const std::vector<CRaceListFrame*> raceWindows = RaceWindows();
-  ASSERT_EQ(raceWindows.size(), std::size(kExpected));
-  for (CRaceListFrame* frame : raceWindows) {
-    SCOPED_TRACE(qPrintable(frame->windowTitle()));
-    ASSERT_GT(List(frame)->topLevelItemCount(), 0);
-    EXPECT_EQ(TextsCutShort(*List(frame), kColumnRace + 1), QStringList());
-  }
 }
 
 }  // namespace
