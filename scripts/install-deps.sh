@@ -6,7 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   liblhasa-dev libssl-dev libturbojpeg0-dev zlib1g-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  # The faces the list tests open the viewers' lists in (IPA and DejaVu).
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   # Other archivers, which test the LHA archives the project writes.
   p7zip-full lhasa

@@ -68,7 +68,8 @@ TEST_P(VistrokNameWindowTest, OpensFromItsRn2MemberWithVistroksTemplate) {
       Shown(frame),
       ruv::DumpPageDoc(traits.buildPage(RecordUnder(traits, members.front().bytes, 0, 0)).get()));
 
-  // Template 95 x 51: combo box and list 7 units in; the pane is as wide.
+  // Template 95 x 51: combo box and list 7 units in; the pane is as wide, or
+  // wider where the list's columns need it.
   CNameSelView* view = frame->NameView();
   const QFont font = view->font();
   EXPECT_EQ(view->GetTotalSize(), DialogUnitsToPixels(QSize(95, 51), font));

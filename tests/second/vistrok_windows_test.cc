@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <functional>
 
-#include "tests/windows/list_fit.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/records/race_key.h"
@@ -162,24 +161,6 @@ TEST_F(VistrokWindowsTest, TheRaceDayArchiveOpensEveryWindowWithItsFirstPage) {
 
   CloseAllWindows();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
-}
-
-// The lists' column widths were given for the narrower Windows UI font: in
-// the list's own font every date, racecourse and race number still shows
-// whole.
-TEST_F(VistrokWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {
-  Start();
-  OpenRaceDay();
-  int raceLists = 0;
-  for (CChildFrame* window : Windows()) {
-    auto* frame = qobject_cast<CRaceListFrame*>(window);
-    if (!frame) continue;
-    ++raceLists;
-    SCOPED_TRACE(qPrintable(frame->windowTitle()));
-    ASSERT_GT(List(frame)->topLevelItemCount(), 0);
-    EXPECT_EQ(TextsCutShort(*List(frame), kColumnRace + 1), QStringList());
-  }
-  EXPECT_EQ(raceLists, 6) << "race cards, results, two odds, registrations, index";
 }
 
 TEST_F(VistrokWindowsTest, ASecondForecastArchiveUpdatesOnlyTheForecastWindow) {

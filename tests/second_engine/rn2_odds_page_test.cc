@@ -14,6 +14,7 @@
 #include "tests/engine/page_items.h"
 #include "tests/engine/record_builder.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/engine/records/record_field.h"
 #include "viewer/engine/testing/page_dump.h"
 
 namespace ruv::rn2 {
@@ -215,6 +216,59 @@ TEST(Rn2OddsPage, LongOddsShowWhole) {
     }
   }
 }
+
+// Quinella odds are padded to six characters ("%6.1f"), one more than the
+// five table characters of their columns, and bracket quinella odds to four.
+// The padding counts for nothing: a race whose odds are all small keeps the
+// tables' widths, and quinella odds of 10,000 or more widen their own column
+// alone.
+struct WidthCase {
+  const char* name;
+  int first, second;  // the runner pair with odds of 10,000 or more; 0 for none
+  std::vector<int32_t> quinellaChars;
+};
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
+class Rn2OddsColumnWidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(Rn2OddsColumnWidthTest, OnlyOddsThatNeedItWidenTheirColumn) {
+  const WidthCase& c = GetParam();
+  RecordBuilder odds = Odds(18);
+  for (int f = 1; f <= 8; ++f) {
+    for (int g = f; g <= 8; ++g) odds.Number(kBracket + 5 * FramePairEntry(f, g), 5, 15 * f + g);
+  }
+  for (int i = 1; i < 18; ++i) {
+    for (int j = i + 1; j <= 18; ++j) {
+      // Odds under 1,000: padded to six characters with one blank or more.
+      odds.Number(kQuinella + 7 * RunnerPairEntry(i, j), 7, (97 * i * j) % 9000 + 12);
+    }
+  }
+  if (c.first != 0) odds.Raw(kQuinella + 7 * RunnerPairEntry(c.first, c.second), "0104179");
+  const auto doc = BuildOddsPage(OddsMode::kForecast, odds.view());
+  ASSERT_NE(doc, nullptr);
+  const Tables t = TablesOf(*doc);
+  EXPECT_EQ(t.bracket->col_chars, (std::vector<int32_t>{2, 5, 2, 5, 2, 5, 2, 5}));
+  EXPECT_EQ(t.quinella->col_chars, c.quinellaChars);
+  EXPECT_EQ(CellText(*t.quinella, 1, 1), "  20.6") << "a padded text as the record gives it";
+  for (const PageTable* table : {t.bracket, t.quinella}) {
+    for (const PageTableCell& cell : table->cells) {
+      if (!cell.used) continue;
+      EXPECT_LE(MeasureText(doc.get(), cell.font, TrimLeft(cell.text)).width, cell.rect.Width())
+          << "\"" << cell.text << "\" needs a wider column";
+    }
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Odds, Rn2OddsColumnWidthTest, ::testing::Values(
+    WidthCase{"SmallOddsOnly", 0, 0, {2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5}},
+    // Runner 3's partners, in columns 4-5.
+    WidthCase{"TenThousandOrMore", 3, 4, {2, 5, 2, 5, 2, 6, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5}},
+    // Runner 12's partners, folded back into columns 8-9.
+    WidthCase{"TenThousandOrMoreFolded", 12, 15,
+              {2, 5, 2, 5, 2, 5, 2, 5, 2, 6, 2, 5, 2, 5, 2, 5}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // A record cut short reads blank past its end: the entries it lacks are
 // empty cells, and nothing is read beyond it.

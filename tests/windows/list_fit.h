@@ -1,40 +1,96 @@
-// Whether a list's texts show whole: each cell's text, measured in the list's
-// own font, against its column's width less the margins the style keeps on
-// either side of an item's text (a text wider than that is cut short with
-// "…").
+// Whether a list's texts show whole: each cell's text, in the list's own
+// font, against its column's width less the margins the style keeps on
+// either side of an item's text (Qt cuts a text wider than that short with
+// "…"), and each column against the list's visible width (a column that
+// ends past the viewport's right edge is cut by it until the user scrolls).
+// And the faces a Japanese desktop may give the lists, which the tests open
+// them in.
 #pragma once
 
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
 #include <QTreeWidget>
+#include <ostream>
+
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 
-// The texts of the first `columns` columns that do not fit, each as
-// "row 3, column 0: \"24.12.22.\" 57 px in 50"; empty when all fit.
+// What is cut in the first `columns` columns, each as
+// "row 3, column 0: \"24.12.22.\" 57 px in 50" or "column 2 ends at 170 px,
+// past the list's 160"; empty when all show whole. The list must be laid
+// out at the size it is shown at.
 inline QStringList TextsCutShort(const QTreeWidget& list, int columns) {
   const QFontMetrics metrics(list.font());
   const int textMargin =
       list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const QHeaderView& header = *list.header();
   QStringList cut;
+  for (int column = 0; column < columns; ++column) {
+    const int end = header.sectionViewportPosition(column) + header.sectionSize(column);
+    if (end > list.viewport()->width()) {
+      cut << QStringLiteral("column %1 ends at %2 px, past the list's %3")
+                 .arg(column)
+                 .arg(end)
+                 .arg(list.viewport()->width());
+    }
+  }
   for (int row = 0; row < list.topLevelItemCount(); ++row) {
     for (int column = 0; column < columns; ++column) {
       const QString text = list.topLevelItem(row)->text(column);
-      const int room = list.header()->sectionSize(column) - 2 * textMargin;
-      const int width = metrics.horizontalAdvance(text);
-      if (width > room) {
+      const int room = header.sectionSize(column) - 2 * textMargin;
+      if (metrics.elidedText(text, list.textElideMode(), room) != text) {
         cut << QStringLiteral("row %1, column %2: \"%3\" %4 px in %5")
                    .arg(row)
                    .arg(column)
                    .arg(text)
-                   .arg(width)
+                   .arg(QFontMetricsF(list.font()).horizontalAdvance(text))
                    .arg(room);
       }
     }
   }
   return cut;
 }
+
+// A face that a desktop gives the dialog face of the lists ("ＭＳ Ｐゴシック",
+// which no Linux desktop has), as its font configuration substitutes one
+// face for another. The fixed-pitch faces have dots as wide as digits.
+struct ListFace {
+  const char* name;  // case name
+  const char* face;  // null: the machine's own choice
+};
+inline void PrintTo(const ListFace& face, std::ostream* os) {
+  *os << (face.face ? face.face : "the machine's own face");
+}
+
+// The machine's choice and every face the project installs that a Japanese
+// desktop uses for its dialogs; DejaVu Sans Mono has no kanji, which come
+// from the IPA fallback.
+inline constexpr ListFace kListFaces[] = {
+    {"MachineDefault", nullptr},
+    {"IPAGothic", "IPAGothic"},
+    {"IPAPGothic", "IPAPGothic"},
+    {"DejaVuSansMono", "DejaVu Sans Mono"},
+};
+
+// Makes the dialog face resolve to `face` while it lives; a view made
+// meanwhile has its lists in that face.
+class DialogFaceSubstitution {
+ public:
+  explicit DialogFaceSubstitution(const ListFace& face) {
+    if (face.face) QFont::insertSubstitution(DialogFamily(), QString::fromUtf8(face.face));
+  }
+  ~DialogFaceSubstitution() { QFont::removeSubstitutions(DialogFamily()); }
+  DialogFaceSubstitution(const DialogFaceSubstitution&) = delete;
+  DialogFaceSubstitution& operator=(const DialogFaceSubstitution&) = delete;
+
+ private:
+  static QString DialogFamily() { return DialogFont().family(); }
+};
 
 }  // namespace viewer::testing

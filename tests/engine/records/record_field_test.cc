@@ -128,6 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"trail_byte_5c", Cp932("ソ "), Cp932("ソ")}),
     [](const auto& info) { return info.param.name; });
 
+class TrimLeftCases : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TrimLeftCases, RemovesOnlyLeadingAsciiBlanks) {
+  EXPECT_EQ(TrimLeft(GetParam().given), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimLeftCases,
+    testing::Values(TextCase{"padded_odds", "   1.2", "1.2"}, TextCase{"empty", "", ""},
+                    TextCase{"only_blanks", "   ", ""}, TextCase{"inner_blank_kept", " a b", "a b"},
+                    TextCase{"trailing_blank_kept", "a ", "a "},
+                    TextCase{"fullwidth_blank_is_text", Cp932("　東京"), Cp932("　東京")}),
+    [](const auto& info) { return info.param.name; });
+
 class FullWidthDigit : public testing::TestWithParam<TextCase> {};
 
 TEST_P(FullWidthDigit, SmallValuesBecomeOneFullWidthDigit) {

@@ -1,7 +1,8 @@
 // The data-window pattern with a small window kind of the tests' own: the
 // frame takes its title and path from the dispatch, splits into a list and a
 // page view, shows its first page, builds a page per selection, frees its
-// blocks when it closes, and a frame whose client area fails opens nothing.
+// blocks when it closes, and a frame whose client area fails opens nothing;
+// its list's columns and pane widen to the texts a fill gives them.
 // Also the screenshot of the main frame with a data window. (How each of the
 // program's kinds takes new data is window_update_test's.)
 #include "viewer/windows/frames/data_frame.h"
@@ -9,16 +10,22 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QSplitter>
+#include <QTest>
 #include <QTreeWidget>
+#include <span>
 #include <string>
 
 #include "common/cp932.h"
+#include "tests/windows/list_fit.h"
 #include "tests/windows/viewer_fixture.h"
 #include "viewer/engine/archive/counted_block.h"
 #include "viewer/engine/page/page_colours.h"
 #include "viewer/engine/page/page_fonts.h"
 #include "viewer/engine/page/page_layout.h"
+#include "viewer/windows/shell/dialog_units.h"
 #include "viewer/windows/views/page_view.h"
 #include "viewer/windows/views/select_view.h"
 
@@ -27,11 +34,16 @@ namespace {
 
 constexpr int kRecordSize = 8;
 
+constexpr QSize kSampleTemplate(120, 60);
+// The name column's width for the Windows UI font.
+constexpr ListColumn kSampleColumn{"名前", 40, Qt::AlignLeft};
+
 // A list of the block's 8-byte records.
 class SampleSelView : public CSelectView {
  public:
-  explicit SampleSelView(std::vector<int>* shown) : CSelectView(QSize(120, 60)), shown_(shown) {
-    List()->setHeaderLabels({QStringLiteral("名前")});
+  SampleSelView(std::vector<int>* shown, QSize templateSize)
+      : CSelectView(templateSize), shown_(shown) {
+    SetColumns(std::span(&kSampleColumn, 1));
   }
   void OnItemChanged(int row) override;
   std::vector<int>* shown_;
@@ -41,8 +53,10 @@ class SampleSelView : public CSelectView {
 // record.
 class SampleFrame : public CDataFrame {
  public:
-  SampleFrame(CMainFrame& mainFrame, bool failClient = false)
-      : CDataFrame(mainFrame, FRAME_KIND_COMMENT), failClient_(failClient) {}
+  SampleFrame(CMainFrame& mainFrame, bool failClient = false, QSize templateSize = kSampleTemplate)
+      : CDataFrame(mainFrame, FRAME_KIND_COMMENT),
+        failClient_(failClient),
+        templateSize_(templateSize) {}
   ~SampleFrame() override { ++destroyed; }
 
   void ShowRecord(int index) {
@@ -68,6 +82,11 @@ class SampleFrame : public CDataFrame {
     const auto& text = std::get<ruv::PageText>(*m_pPageView->Page()->rows[0].items[0]);
     return text.text;
   }
+  // New records, listed afresh.
+  void Update(ruv::CountedBlock block) {
+    records = std::move(block);
+    OnFillList();
+  }
 
   ruv::CountedBlock records;
   std::vector<int> shown;
@@ -75,7 +94,7 @@ class SampleFrame : public CDataFrame {
 
  protected:
   CSelectView* CreateSelectView() override {
-    return failClient_ ? nullptr : new SampleSelView(&shown);
+    return failClient_ ? nullptr : new SampleSelView(&shown, templateSize_);
   }
   void OnFirstContent() override { ShowRecord(0); }
   void OnFillList() override {
@@ -86,12 +105,14 @@ class SampleFrame : public CDataFrame {
       list->addTopLevelItem(new QTreeWidgetItem(
           {QString::fromLatin1(records.bytes() + i * kRecordSize, kRecordSize)}));
     }
+    m_pSelView->FitColumnsToTexts();
     m_pSelView->m_bReady = true;
     SetActiveSelectView();
   }
 
  private:
   bool failClient_;
+  QSize templateSize_;
 };
 
 void SampleSelView::OnItemChanged(int row) { static_cast<SampleFrame*>(m_pFrame)->ShowRecord(row); }
@@ -110,9 +131,10 @@ ruv::CountedBlock Records(std::initializer_list<const char*> names) {
 class DataFrameTest : public ViewerTest {
  protected:
   // What an opener does while the dispatch of `path` runs.
-  SampleFrame* Open(const QString& path, ruv::CountedBlock block, bool failClient = false) {
+  SampleFrame* Open(const QString& path, ruv::CountedBlock block, bool failClient = false,
+                    QSize templateSize = kSampleTemplate) {
     Frame().m_strArchivePath = path;
-    auto* frame = new SampleFrame(Frame(), failClient);
+    auto* frame = new SampleFrame(Frame(), failClient, templateSize);
     frame->records = std::move(block);
     const bool created = frame->CreateFrame(&Frame(), Frame().GetNewChildStyle());
     Frame().m_strArchivePath.clear();
@@ -160,6 +182,65 @@ TEST_F(DataFrameTest, ClosingTheWindowFreesItsBlocks) {
   ProcessEvents();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
   EXPECT_TRUE(Frame().MdiClient()->subWindowList().isEmpty());
+}
+
+// The user drags the splitter's handle by `dx` pixels.
+void DragSplitter(QSplitter* splitter, int dx) {
+  QSplitterHandle* handle = splitter->handle(1);
+  const QPoint from = handle->rect().center();
+  QTest::mousePress(handle, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)),
+                   QPointF(handle->mapToGlobal(from + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(handle, &move);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(dx, 0));
+}
+
+// A template narrower than its list's columns: each fill widens a column to
+// its widest text and the pane to the list, never narrowing either; a pane
+// the user has closed stays closed.
+TEST_F(DataFrameTest, FillsWidenTheColumnsAndThePaneToTheirTexts) {
+  Start();
+  Frame().resize(900, 600);
+  Frame().show();
+  SampleFrame* frame =
+      Open("/data/a.lzh", Records({"ii", "WWWWWWWW"}), /*failClient=*/false, QSize(20, 60));
+  ASSERT_NE(frame, nullptr);
+  frame->showMaximized();
+  ProcessEvents();
+  CSelectView* view = frame->m_pSelView;
+  QTreeWidget* list = view->List();
+  QSplitter* splitter = frame->m_wndSplitter;
+  const int floor = FontScaledWidth(kSampleColumn.width, list->font());
+  const int wide = list->header()->sectionSize(0);
+  EXPECT_GT(wide, floor) << "the W's need more than the column was given";
+  EXPECT_GT(view->PaneWidth(), view->GetTotalSize().width());
+  EXPECT_EQ(splitter->sizes()[0], view->PaneWidth());
+  EXPECT_EQ(TextsCutShort(*list, 1), QStringList());
+
+  // Shorter texts keep the widths.
+  frame->Update(Records({"ii"}));
+  ProcessEvents();
+  EXPECT_EQ(list->header()->sectionSize(0), wide);
+  EXPECT_EQ(splitter->sizes()[0], view->PaneWidth());
+
+  // Dragged narrower, the pane widens again with the next fill, as far as
+  // the list needs.
+  DragSplitter(splitter, -30);
+  ProcessEvents();
+  ASSERT_LT(splitter->sizes()[0], view->PaneWidth());
+  frame->Update(Records({"WWWWWWWW"}));
+  ProcessEvents();
+  EXPECT_EQ(splitter->sizes()[0], view->PaneWidth());
+  EXPECT_EQ(TextsCutShort(*list, 1), QStringList());
+
+  // Closed, it stays closed.
+  DragSplitter(splitter, -splitter->sizes()[0]);
+  ProcessEvents();
+  ASSERT_EQ(splitter->sizes()[0], 0);
+  frame->Update(Records({"WWWWWWWW"}));
+  ProcessEvents();
+  EXPECT_EQ(splitter->sizes()[0], 0);
 }
 
 TEST_F(DataFrameTest, AFailedClientAreaOpensNothingAndFreesTheBlocks) {

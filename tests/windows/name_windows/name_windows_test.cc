@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "tests/windows/name_windows/name_window_fixture.h"
+#include "viewer/windows/shell/dialog_units.h"
 
 namespace viewer::testing {
 namespace {
@@ -69,7 +70,9 @@ TEST_P(NameWindowOpenTest, OpensItsMemberListedByKanaRow) {
 
   QTreeWidget* list = NameList(frame);
   ASSERT_EQ(list->columnCount(), c.second ? 2 : 1);
-  EXPECT_EQ(list->header()->sectionSize(0), traits.nameColumn.width);
+  // The width given for the Windows UI font, scaled to the list's own: the
+  // sample's names of "ア" fit in it.
+  EXPECT_EQ(list->header()->sectionSize(0), FontScaledWidth(traits.nameColumn.width, list->font()));
   if (c.second) {
     EXPECT_EQ(list->headerItem()->text(1), QString::fromUtf8(c.second));
     EXPECT_EQ(list->header()->sectionSize(1), 0) << "present but closed";

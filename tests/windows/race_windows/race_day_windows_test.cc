@@ -2,14 +2,12 @@
 // user opens it: every race-keyed window opens, in lead type order, each
 // showing the page of its first race; a screenshot of each; every block
 // freed once they are closed; every window a step of the stagger from the
-// last, all captions in view; and every list's key columns wide enough for
-// their texts.
+// last, all captions in view. (Its lists' texts: list_faces_test.cc.)
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <functional>
 
-#include "tests/windows/list_fit.h"
 #include "tests/windows/mdi_windows.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
@@ -141,21 +139,6 @@ TEST_F(RaceDayWindowsTest, EveryWindowOpensAStepFromTheLastWithItsCaptionInView)
 
   QDir().mkpath(RUV_ARTIFACT_DIR);
   EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrel_race_day_opened.png"));
-}
-
-// The lists' column widths were given for the narrower Windows UI font: in
-// the list's own font every date, racecourse and race number still shows
-// whole.
-TEST_F(RaceDayWindowsTest, EveryRaceListShowsItsDatesPlacesAndRaceNumbersWhole) {
-  Start();
-  OpenRaceDay();
-  const std::vector<CRaceListFrame*> raceWindows = RaceWindows();
-  ASSERT_EQ(raceWindows.size(), std::size(kExpected));
-  for (CRaceListFrame* frame : raceWindows) {
-    SCOPED_TRACE(qPrintable(frame->windowTitle()));
-    ASSERT_GT(List(frame)->topLevelItemCount(), 0);
-    EXPECT_EQ(TextsCutShort(*List(frame), kColumnRace + 1), QStringList());
-  }
 }
 
 }  // namespace

@@ -24,12 +24,12 @@ int64_t ReadDigits(std::string_view digits, int64_t limit) {
 
 int ReadDigits(std::string_view digits) { return static_cast<int>(ReadDigits(digits, INT_MAX)); }
 
-std::string_view SkipLeadingBlanks(std::string_view text) {
+}  // namespace
+
+std::string_view TrimLeft(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlank);
   return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
-
-}  // namespace
 
 std::string_view FieldView(std::string_view record, size_t offset, size_t length) {
   if (offset >= record.size()) return {};
@@ -57,18 +57,18 @@ std::string_view TrimRight(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-int FieldToInt(std::string_view field) { return ReadDigits(SkipLeadingBlanks(field)); }
+int FieldToInt(std::string_view field) { return ReadDigits(TrimLeft(field)); }
 
 int FieldToInt(std::string_view record, size_t offset, size_t length) {
   return FieldToInt(FieldView(record, offset, length));
 }
 
 int64_t FieldToInt64(std::string_view record, size_t offset, size_t length) {
-  return ReadDigits(SkipLeadingBlanks(FieldView(record, offset, length)), INT64_MAX);
+  return ReadDigits(TrimLeft(FieldView(record, offset, length)), INT64_MAX);
 }
 
 int FieldToSignedInt(std::string_view field) {
-  const std::string_view text = SkipLeadingBlanks(field);
+  const std::string_view text = TrimLeft(field);
   if (!text.empty() && text.front() == '-') return -ReadDigits(text.substr(1));
   return ReadDigits(text);
 }

@@ -34,6 +34,8 @@ std::string CopyField(std::string_view record, size_t offset, size_t length);
 // `text` without its trailing ASCII blanks (0x20 only: a full-width blank is
 // text). The view points into `text`.
 std::string_view TrimRight(std::string_view text);
+// `text` without its leading ASCII blanks, as TrimRight.
+std::string_view TrimLeft(std::string_view text);
 
 // A digit field read as a decimal integer: leading blanks are skipped and
 // reading stops at the first non-digit, so a blank field, a sign or a letter

@@ -49,11 +49,20 @@ bool CDataFrame::OnCreateClient() {
   setWidget(m_wndSplitter);
 
   OnFirstContent();
-  // Column 0 is as wide as the select view's template.
-  const int selectWidth = m_pSelView->GetTotalSize().width();
-  m_wndSplitter->setSizes({selectWidth, std::max(1, width() - selectWidth)});
   OnFillList();
+  // Column 0 is as wide as the select view's template, or wider where the
+  // list's columns, as the fill left them, need more.
+  const int selectWidth = m_pSelView->PaneWidth();
+  m_wndSplitter->setSizes({selectWidth, std::max(1, width() - selectWidth)});
   return true;
+}
+
+void CDataFrame::FitSelectPane() {
+  if (!m_wndSplitter || !m_pSelView) return;
+  const QList<int> sizes = m_wndSplitter->sizes();
+  const int needed = m_pSelView->PaneWidth();
+  if (sizes.size() != 2 || sizes[0] == 0 || sizes[0] >= needed) return;
+  m_wndSplitter->setSizes({needed, std::max(1, sizes[0] + sizes[1] - needed)});
 }
 
 void CDataFrame::OnFirstContent() { m_pPageView->UpdateScrollSizes(); }

@@ -64,6 +64,11 @@ class CDataFrame : public CChildFrame {
   // from the kind's prefix and the path, and the window text.
   void TakeArchivePath();
 
+  // Widens the select pane to the select view's PaneWidth when it is
+  // narrower, so that the list shows its columns whole after a fill widened
+  // them. A pane the user has closed stays closed; none is ever narrowed.
+  void FitSelectPane();
+
   // The select view becomes the active view (it takes the focus).
   void SetActiveSelectView();
   void OnNextPane(bool previous) override;

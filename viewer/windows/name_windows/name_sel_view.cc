@@ -1,9 +1,9 @@
 // CNameSelView: the kana row and the name list.
 #include "viewer/windows/name_windows/name_sel_view.h"
 
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <span>
 
 #include "common/cp932.h"
 #include "viewer/engine/records/record_text.h"
@@ -37,22 +37,14 @@ CNameSelView::CNameSelView(const NameWindowTraits& traits)
                              ? traits.templateSize - QSize(traits.listAt.x(), traits.listAt.y())
                              : traits.listSize;
   list->setGeometry(DialogUnitsToPixels(QRect(traits.listAt, listSize), font()));
-  QHeaderView* header = list->header();
-  header->setMinimumSectionSize(0);
-  header->setStretchLastSection(false);
+  const ListColumn columns[] = {traits.nameColumn, traits.secondColumn};
   const bool second = traits.secondColumn.heading != nullptr;
-  list->setColumnCount(second ? 2 : 1);
-  list->headerItem()->setText(0, QString::fromUtf8(traits.nameColumn.heading));
-  list->headerItem()->setTextAlignment(0, traits.nameColumn.alignment | Qt::AlignVCenter);
-  header->resizeSection(0, traits.nameColumn.width);
-  if (second) {
-    list->headerItem()->setText(1, QString::fromUtf8(traits.secondColumn.heading));
-    list->headerItem()->setTextAlignment(1, traits.secondColumn.alignment | Qt::AlignVCenter);
-    header->resizeSection(1, traits.secondColumn.width);
-  }
+  SetColumns(std::span(columns).first(second ? 2 : 1));
 }
 
 CNameSelView::~CNameSelView() = default;
+
+int CNameSelView::ListSideMargins() const { return 2 * traits_.listMargin; }
 
 void CNameSelView::OnSize(int cx, int cy) {
   const int margin = traits_.listMargin;
@@ -119,6 +111,7 @@ void CNameSelView::FillList(int bucket) {
   list->addTopLevelItems(items);
   if (!items.isEmpty()) list->setCurrentItem(items.front());
   list->setUpdatesEnabled(true);
+  FitColumnsToTexts();
   m_bReady = ready;
   if (!items.isEmpty()) ShowSelectedRecord(0);
 }

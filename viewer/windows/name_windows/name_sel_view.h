@@ -51,6 +51,7 @@ class CNameSelView : public CSelectView {
   // Keeps the row's margin about the list (none: the list fills the view
   // below its top).
   void OnSize(int cx, int cy) override;
+  int ListSideMargins() const override;
 
  private:
   const NameWindowTraits& traits_;

@@ -30,9 +30,9 @@ constexpr auto SortCommentRecords = SortByKey<kCommentSort>;
 constexpr auto SortPedRecords = SortByKey<kPedSort>;
 constexpr auto SortPed5Records = SortByKey<kPed5Sort>;
 
-constexpr NameListColumn kHorseName{"馬名", 120, Qt::AlignLeft};
-constexpr NameListColumn kPersonName{"名前", 100, Qt::AlignLeft};
-constexpr NameListColumn kNone{nullptr, 0, Qt::AlignLeft};
+constexpr ListColumn kHorseName{"馬名", 120, Qt::AlignLeft};
+constexpr ListColumn kPersonName{"名前", 100, Qt::AlignLeft};
+constexpr ListColumn kNone{nullptr, 0, Qt::AlignLeft};
 
 ruv::PageDocPtr BuildRn3CommentPage(std::string_view record) {
   return ruv::BuildCommentPage(record);

@@ -15,14 +15,9 @@
 #include "viewer/engine/records/record_span.h"
 #include "viewer/windows/frames/frame_kind.h"
 #include "viewer/windows/name_windows/name_sort.h"
+#include "viewer/windows/views/list_column.h"
 
 namespace viewer {
-
-struct NameListColumn {
-  const char* heading;  // UTF-8
-  int width;            // pixels; 0 keeps the column closed until dragged open
-  Qt::Alignment alignment;
-};
 
 struct NameWindowTraits {
   FrameKind kind;
@@ -34,9 +29,9 @@ struct NameWindowTraits {
   // with the records as they were, when `allocate` fails the sort.
   bool (*sort)(ruv::MutableRecordSpan records, ruv::BlockAllocator allocate);
   size_t kanaOffset;  // the field whose first character picks the kana row
-  NameListColumn nameColumn;
+  ListColumn nameColumn;
   size_t nameOffset, nameLength;  // the name column's bytes
-  NameListColumn secondColumn;    // heading null for none
+  ListColumn secondColumn;        // heading null for none
   // The second column's text of a record; null for none.
   QString (*secondText)(std::string_view record);
   ruv::PageDocPtr (*buildPage)(std::string_view record);

@@ -18,8 +18,10 @@ QSize DialogUnitsToPixels(QSize units, const QFont& font);
 QRect DialogUnitsToPixels(QRect units, const QFont& font);
 
 // A width in pixels that the templates give for the Windows 9-point UI font
-// (the lists' column widths), scaled by how much wider `font` is, so that
-// the digits and kanji it was sized for fit in `font` as they did there.
+// (the lists' column widths), scaled by how much wider the digits or kanji
+// of `font` are. Other characters (a date's dots) may grow more: the lists
+// take this as a column's least width and widen it to its texts
+// (CSelectView::FitColumnsToTexts).
 int FontScaledWidth(int pixels, const QFont& font);
 
 }  // namespace viewer

@@ -1,10 +1,11 @@
 // CRaceListView: race list columns, filling and the horse button.
 #include "viewer/windows/views/race_list_view.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "common/cp932.h"
 #include "viewer/engine/records/race_key.h"
@@ -16,17 +17,15 @@
 namespace viewer {
 namespace {
 
-struct ColumnFormat {
-  const char* heading;  // UTF-8
-  Qt::Alignment alignment;
-  int width;  // pixels for the Windows UI font; 0 keeps the column closed until dragged open
-};
-
 // The place column's width is the kind's own.
-constexpr ColumnFormat kColumns[kRaceListColumns] = {
-    {"年月日", Qt::AlignLeft, 50},  {"場所", Qt::AlignLeft, 40}, {"R", Qt::AlignHCenter, 24},
-    {"レース名", Qt::AlignLeft, 0}, {"頭", Qt::AlignRight, 0},   {"距離", Qt::AlignHCenter, 0},
-};
+constexpr std::array<ListColumn, kRaceListColumns> kColumns = {{
+    {"年月日", 50, Qt::AlignLeft},
+    {"場所", 40, Qt::AlignLeft},
+    {"R", 24, Qt::AlignHCenter},
+    {"レース名", 0, Qt::AlignLeft},
+    {"頭", 0, Qt::AlignRight},
+    {"距離", 0, Qt::AlignHCenter},
+}};
 
 QString Decoded(const std::string& cp932Text) {
   return QString::fromStdU16String(cp932::ToUtf16(cp932Text));
@@ -42,19 +41,10 @@ CRaceListView::CRaceListView(const RaceListLayout& layout, const RaceListFields&
       fit_(layout.fit),
       margin_(layout.margin) {
   setMinimumSize(0, 0);
-  QTreeWidget* list = List();
-  list->setGeometry(DialogUnitsToPixels(layout.list, font()));
-  QHeaderView* header = list->header();
-  header->setMinimumSectionSize(0);
-  header->setStretchLastSection(false);
-  list->setColumnCount(columns_);
-  for (int c = 0; c < columns_; ++c) {
-    list->headerItem()->setText(c, QString::fromUtf8(kColumns[c].heading));
-    list->headerItem()->setTextAlignment(c, kColumns[c].alignment | Qt::AlignVCenter);
-    // The widths were given for the Windows UI font; the list's own may be wider.
-    const int width = c == kColumnPlace ? layout.placeWidth : kColumns[c].width;
-    header->resizeSection(c, FontScaledWidth(width, list->font()));
-  }
+  List()->setGeometry(DialogUnitsToPixels(layout.list, font()));
+  std::array<ListColumn, kRaceListColumns> columns = kColumns;
+  columns[kColumnPlace].width = layout.placeWidth;
+  SetColumns(std::span(columns).first(size_t(columns_)));
   if (layout.horseButton) {
     horseButton_ = new QPushButton(QStringLiteral("競走馬情報表示"), this);
     horseButton_->setObjectName(QStringLiteral("button1017"));
@@ -98,6 +88,7 @@ void CRaceListView::FillList(const ruv::RecordSpan& races, const void* horses) {
     const bool canShow = m_pFrame && m_pFrame->MainFrame().App().Profile().showHorse;
     horseButton_->setEnabled(horses != nullptr && canShow);
   }
+  FitColumnsToTexts();
   m_bReady = true;
 }
 
@@ -121,6 +112,18 @@ void CRaceListView::OnSize(int cx, int cy) {
                         std::max(0, cy - 2 * margin_));
       return;
   }
+}
+
+int CRaceListView::ListSideMargins() const {
+  switch (fit_) {
+    case RaceListFit::kFill:
+      return 0;
+    case RaceListFit::kKeepOrigin:
+      return List()->x() + margin_;
+    case RaceListFit::kInset:
+      return 2 * margin_;
+  }
+  return 0;
 }
 
 void CRaceListView::OnItemChanged(int row) {

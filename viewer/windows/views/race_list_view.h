@@ -72,6 +72,7 @@ class CRaceListView : public CSelectView {
   void OnItemChanged(int row) override;
   // Places the list as the layout's fit says.
   void OnSize(int cx, int cy) override;
+  int ListSideMargins() const override;
 
  private:
   void OnHorseButton();

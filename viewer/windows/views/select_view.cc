@@ -1,14 +1,30 @@
 // CSelectView: the list pane's base.
 #include "viewer/windows/views/select_view.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
+#include "viewer/windows/frames/data_frame.h"
 #include "viewer/windows/shell/dialog_units.h"
 #include "viewer/windows/views/list_header.h"
 
 namespace viewer {
+namespace {
+
+// The pixels the list's style keeps on either side of a cell's text; a text
+// wider than what remains is cut short with "…".
+int CellTextMargin(const QTreeWidget& list) {
+  return list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+}
+
+}  // namespace
 
 CSelectView::CSelectView(QSize templateSize, QWidget* parent)
     : QWidget(parent), list_(new QTreeWidget(this)) {
@@ -33,6 +49,52 @@ CSelectView::CSelectView(QSize templateSize, QWidget* parent)
 }
 
 CSelectView::~CSelectView() = default;
+
+void CSelectView::SetColumns(std::span<const ListColumn> columns) {
+  QHeaderView* header = list_->header();
+  header->setMinimumSectionSize(0);
+  header->setStretchLastSection(false);
+  list_->setColumnCount(int(columns.size()));
+  for (int c = 0; c < int(columns.size()); ++c) {
+    const ListColumn& column = columns[size_t(c)];
+    list_->headerItem()->setText(c, QString::fromUtf8(column.heading));
+    list_->headerItem()->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
+    header->resizeSection(c, FontScaledWidth(column.width, list_->font()));
+  }
+}
+
+void CSelectView::FitColumnsToTexts() {
+  QHeaderView* header = list_->header();
+  const QFontMetricsF metrics(list_->font());
+  const int margins = 2 * CellTextMargin(*list_);
+  for (int c = 0; c < list_->columnCount(); ++c) {
+    // A closed column waits for the user to drag it open.
+    if (header->sectionSize(c) == 0) continue;
+    // Dates, places and race numbers repeat down a race list: each text is
+    // measured once.
+    QSet<QString> measured;
+    qreal widest = 0;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+      const QString text = list_->topLevelItem(row)->text(c);
+      if (measured.contains(text)) continue;
+      measured.insert(text);
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    const int needed = int(std::ceil(widest)) + margins;
+    if (needed > header->sectionSize(c)) header->resizeSection(c, needed);
+  }
+  if (m_pFrame) m_pFrame->FitSelectPane();
+}
+
+int CSelectView::PaneWidth() const {
+  int scrollBar = list_->verticalScrollBar()->sizeHint().width();
+  if (list_->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, list_)) {
+    scrollBar +=
+        list_->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, list_);
+  }
+  const int listWidth = list_->header()->length() + 2 * list_->frameWidth() + scrollBar;
+  return std::max(totalSize_.width(), listWidth + ListSideMargins());
+}
 
 void CSelectView::OnSize(int cx, int cy) {
   const int top = list_->y();

@@ -9,10 +9,20 @@
 // has been filled the first time (m_bReady), so filling never builds pages.
 // A kind derives its view from this, adds its columns and controls in its
 // constructor and answers OnItemChanged, usually with its frame's ShowRecord.
+//
+// The list's columns were sized for the Windows UI font, whose digits, dots
+// and kanji are narrower than those of many faces a desktop may give the
+// list: each open column is scaled to the list's font (SetColumns) and
+// widened after each fill to the widest text it then holds
+// (FitColumnsToTexts), and the view asks its frame for a pane wide enough to
+// show those columns whole (PaneWidth).
 #pragma once
 
 #include <QSize>
 #include <QWidget>
+#include <span>
+
+#include "viewer/windows/views/list_column.h"
 
 class QTreeWidget;
 
@@ -33,6 +43,20 @@ class CSelectView : public QWidget {
   QSize GetTotalSize() const { return totalSize_; }
   QSize sizeHint() const override { return totalSize_; }
 
+  // The list's columns: headings, alignments, and widths scaled to the
+  // list's font (closed columns stay closed).
+  void SetColumns(std::span<const ListColumn> columns);
+  // Widens every open column whose texts are wider than it (with the margins
+  // the list keeps about a cell's text) to its widest text; never narrows
+  // one, so a column the user widened keeps its width. Then has the frame
+  // make the pane wide enough for the list (CDataFrame::FitSelectPane). A
+  // kind calls it at the end of each fill.
+  void FitColumnsToTexts();
+  // The pane width that shows the list's open columns whole beside a
+  // vertical scroll bar, inside the list's frame and the view's margins
+  // about the list; at least the template's width.
+  int PaneWidth() const;
+
   CDataFrame* m_pFrame = nullptr;
   bool m_bReady = false;
 
@@ -42,6 +66,9 @@ class CSelectView : public QWidget {
   // Places the list in a view of cx x cy pixels: by default it fills the
   // view below its current top, with no margin.
   virtual void OnSize(int cx, int cy);
+  // The pixels OnSize keeps between the list and the view's left and right
+  // edges together.
+  virtual int ListSideMargins() const { return 0; }
   void resizeEvent(QResizeEvent* event) override;
 
  private:

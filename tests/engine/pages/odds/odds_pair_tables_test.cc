@@ -144,20 +144,22 @@ TEST_F(PairTables, FrameTriangleOfTheFramesInUse) {
 }
 
 // The odds a caller names widen their own odds column to hold them whole
-// (fixed-width: 6 pixels a byte, 7 a table character); pairs the table
-// refuses widen nothing.
+// (fixed-width: 6 pixels a byte, 7 a table character); the blanks that pad
+// a text on the left count for nothing; pairs the table refuses widen
+// nothing.
 TEST_F(PairTables, NamedOddsWidenOnlyTheirOwnColumns) {
   const PairText horses[] = {
       {1, 2, "10417.9"},     // column 1: 42 pixels, 6 characters
       {9, 10, "104179.9"},   // column 15 (runner 9, folded): 48 pixels, 7 characters
-      {2, 3, "  12.3"},      // column 3: 6 characters
+      {2, 3, " 123.4"},      // column 3: 30 pixels without its blank, 5 characters
+      {3, 4, " 10417.9"},    // column 5: 6 characters, its blank not counted
       {3, 3, "99999999.9"},  // no such pair
       {17, 19, "99999999.9"},
   };
   PageTable* table = NewHorsePairTable(doc_.get(), font_, 18, horses);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->col_chars,
-            (std::vector<int32_t>{2, 6, 2, 6, 2, 5, 2, 5, 2, 5, 2, 5, 2, 5, 2, 7}));
+            (std::vector<int32_t>{2, 6, 2, 5, 2, 6, 2, 5, 2, 5, 2, 5, 2, 5, 2, 7}));
   EXPECT_FALSE(table->Cell(1, 1).used) << "the texts are the caller's to set";
 
   // Frames 5-5 and 4-8 share column 7; the wider text sets its width.

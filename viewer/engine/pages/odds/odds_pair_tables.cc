@@ -11,6 +11,7 @@
 #include "viewer/engine/pages/odds/frame_allocation.h"
 #include "viewer/engine/pages/odds/odds_table_cells.h"
 #include "viewer/engine/pages/shared/frame_colours.h"
+#include "viewer/engine/records/record_field.h"
 
 namespace ruv {
 namespace {
@@ -83,7 +84,9 @@ std::optional<CellAt> FramePairCell(int runners, int first, int second) {
 }
 
 // `chars` with each odds column widened to the widest of the `texts` whose
-// cell (`cell_of`) lies in it.
+// cell (`cell_of`) lies in it. The blanks that pad an odds text to its
+// format's width are no part of the odds and are not measured: a column
+// widens only for odds whose own characters need more room.
 template <size_t N, typename CellOf>
 std::array<int32_t, N> WidenedFor(const PageDoc* doc, PageFontHandle font,
                                   std::array<int32_t, N> chars, std::span<const PairText> texts,
@@ -91,7 +94,7 @@ std::array<int32_t, N> WidenedFor(const PageDoc* doc, PageFontHandle font,
   for (const PairText& pair : texts) {
     if (const std::optional<CellAt> cell = cell_of(pair.first, pair.second)) {
       int32_t& width = chars[size_t(cell->column)];
-      width = std::max(width, TableCharsFor(doc, font, pair.text));
+      width = std::max(width, TableCharsFor(doc, font, TrimLeft(pair.text)));
     }
   }
   return chars;

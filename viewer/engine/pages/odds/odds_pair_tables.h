@@ -14,7 +14,8 @@
 //
 // An odds column is widened from its 5 characters to the widest of the texts
 // the caller will set in it, when the caller names them, so that long odds
-// ("10417.9") show whole instead of cut at the column's edge.
+// ("10417.9") show whole instead of cut at the column's edge; the blanks
+// that pad a text on the left count for nothing.
 #pragma once
 
 #include <span>
