@@ -11,9 +11,11 @@
 #include "downloader/platform/desktop.h"
 #include "downloader/platform/dialogs.h"
 #include "downloader/platform/folders.h"
+#include "downloader/net/curl_library.h"
 #include "downloader/app/qt_modal_forms.h"
 
 int main(int argc, char** argv) {
+  http::CurlLibrary curl;
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Pelmora"));
   app.setApplicationDisplayName(pelmora::AppTitle());

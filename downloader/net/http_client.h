@@ -55,36 +55,12 @@
 #include <QUrl>
 #include <limits>
 
+#include "downloader/net/http_response.h"
+
 class QIODevice;
 class QNetworkReply;
 
 namespace http {
-
-enum class HttpError {
-  kNone,
-  kBusy,       // another request was running on this thread
-  kNetwork,    // no connection, TLS failure, connection lost mid-body
-  kStatus,     // status 300 or more (body not read)
-  kRedirect,   // a redirect that may not be followed, or too many
-  kTimeout,    // no progress for the timeout
-  kAborted,    // Abort() or the client went away
-  kLocalFile,  // the target file or sink could not be written
-  kTooLarge,   // the body is longer than the request allows (not read further)
-};
-
-// What came back of the last request.
-struct HttpResponse {
-  int status = 0;        // 0 when no response header arrived
-  QByteArray reason;     // reason phrase of the status line
-  QByteArray location;   // the Location header as sent, empty when none
-  QByteArray rawHeader;  // "HTTP/1.1 <status> <reason>\r\n" + "Name: value\r\n"... + "\r\n"
-  QUrl url;              // the URL that answered (after redirects)
-  HttpError error = HttpError::kNone;
-  QString errorText;  // for logs and messages; empty on success
-
-  bool ok() const { return error == HttpError::kNone; }
-  QByteArray StatusText() const { return status ? QByteArray::number(status) : QByteArray(); }
-};
 
 class HttpClient : public QObject {
   Q_OBJECT
