@@ -162,7 +162,7 @@ TEST_P(FailureAnswerTest, FailsOnItsOwnRulesWithNothingSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailureAnswerTest,
     ::testing::Combine(::testing::ValuesIn(kAnswers),
-                       ::testing::Values(User::kClient, User::kClientWithAccount)),
+                       ::testing::Values(User::kClient, User::kClientWithAccount, User::kFetch)),
     [](const ::testing::TestParamInfo<Case>& info) {
       return test_support::NameForTest(std::get<Answer>(info.param).name) + "_To" +
              UserName(std::get<User>(info.param));
