@@ -162,7 +162,8 @@ TEST_P(FailureAnswerTest, FailsOnItsOwnRulesWithNothingSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, FailureAnswerTest,
     ::testing::Combine(::testing::ValuesIn(kAnswers),
-                       ::testing::Values(User::kClient, User::kClientWithAccount, User::kFetch)),
+                       ::testing::Values(User::kClient, User::kClientWithAccount, User::kFetch,
+                                         User::kPicture)),
     [](const ::testing::TestParamInfo<Case>& info) {
       return test_support::NameForTest(std::get<Answer>(info.param).name) + "_To" +
              UserName(std::get<User>(info.param));
