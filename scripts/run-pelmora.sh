@@ -10,22 +10,35 @@
 # account in its options: member01 / pass01 (member) or guest01 / pass02
 # (guest). The stand-in's addresses and log: build/demo-settings/standin.log.
 # Stand-in options: see build/tools/standin/ruv_standin --help.
+# Run again while the demo's Pelmora runs, it says so and changes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target pelmora ruv_standin
 
 settings="$PWD/build/demo-settings"
 data="$PWD/build/demo-data"
 mkdir -p "$settings" "$data/Documents"
+# Held while this run lasts, which is while its Pelmora runs: a second run
+# would point the running demo's settings at a stand-in of its own and stop
+# that stand-in at once. Neither the stand-in nor Pelmora inherits it, so
+# nothing they leave behind (a browser opened from a link) keeps it held.
+exec {demo_lock}>"$settings/run-pelmora.lock"
+if ! flock -n "$demo_lock"; then
+  echo "run-pelmora: the demo's Pelmora is already running; its settings and" \
+    "stand-in are left as they are" >&2
+  exit 1
+fi
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)" --target pelmora ruv_standin
+
 # Pelmora's settings file, work folder and documents folder, all of the demo.
 export XDG_CONFIG_HOME="$settings" XDG_DATA_HOME="$data"
 printf 'XDG_DOCUMENTS_DIR="%s"\n' "$data/Documents" >"$settings/user-dirs.dirs"
 
 log="$settings/standin.log"
 build/tools/standin/ruv_standin --ca-file "$settings/standin-ca.pem" \
-  --pelmora-settings "$settings/Pelmora/Pelmora.ini" "$@" >"$log" 2>&1 &
+  --pelmora-settings "$settings/Pelmora/Pelmora.ini" "$@" >"$log" 2>&1 {demo_lock}>&- &
 standin=$!
 stop_standin() {
   kill "$standin" 2>/dev/null || true
@@ -44,4 +57,4 @@ until grep -qs '^Pelmora settings:' "$log"; do
   sleep 0.1
 done
 cat "$log"
-build/downloader/pelmora
+build/downloader/pelmora {demo_lock}>&-

@@ -1,18 +1,18 @@
 // RUVデータ受取BOX for @nifty: program entry. One instance per user: a later
-// start brings the running window to the front and ends.
+// start brings the running window to the front (or says it cannot) and ends.
 #include <QApplication>
 
-#include "downloader/platform/app_info.h"
+#include "downloader/app/qt_modal_forms.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/app/sign_in.h"
 #include "downloader/app/single_instance.h"
 #include "downloader/config/settings_store.h"
-#include "downloader/app/sign_in.h"
+#include "downloader/net/curl_library.h"
+#include "downloader/platform/app_info.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"
 #include "downloader/platform/dialogs.h"
 #include "downloader/platform/folders.h"
-#include "downloader/net/curl_library.h"
-#include "downloader/app/qt_modal_forms.h"
 
 int main(int argc, char** argv) {
   http::CurlLibrary curl;
@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
   app.setApplicationName(QStringLiteral("Pelmora"));
   app.setApplicationDisplayName(pelmora::AppTitle());
 
+  pelmora::QtDialogs dialogs;
   pelmora::SingleInstance instance(pelmora::SingleInstanceKey());
   if (!instance.TryAcquire()) {
-    instance.ActivateRunning();
+    pelmora::HandOverToRunning(instance, dialogs);
     return 0;
   }
 
   pelmora::QSettingsStore store;
-  pelmora::QtDialogs dialogs;
   pelmora::StandardFolders folders;
   pelmora::QtDesktop desktop;
   pelmora::SystemClock clock;

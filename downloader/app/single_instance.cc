@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "downloader/platform/dialogs.h"
+
 namespace pelmora {
 namespace {
 
@@ -73,6 +75,15 @@ bool SingleInstance::ActivateRunning(int timeoutMs) const {
   if (!socket.waitForConnected(timeoutMs)) return false;
   socket.disconnectFromServer();
   return true;
+}
+
+void HandOverToRunning(const SingleInstance& instance, Dialogs& dialogs) {
+  if (!instance.ActivateRunning()) {
+    dialogs.ShowMessage(
+        MessageKind::kError,
+        QStringLiteral("RUVデータ受取BOX はすでに起動していますが、応答がありません。\r\n"
+                       "起動中のウィンドウをご確認ください。"));
+  }
 }
 
 void BringToFront(QWidget* window) {

@@ -1,6 +1,7 @@
 // Keeps the program to one instance per user: the first instance holds a lock
 // file and listens on a local socket beside it; a later start finds the lock
-// taken, asks the first one through the socket to come to the front, and ends.
+// taken, asks the first one through the socket to come to the front, and ends
+// (telling the user when the first one cannot be reached).
 // Both live in a folder of the user's own: a bare socket name would live in a
 // namespace shared by every user, where another user could take it first.
 #pragma once
@@ -14,6 +15,8 @@
 class QWidget;
 
 namespace pelmora {
+
+class Dialogs;
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -33,7 +36,7 @@ class SingleInstance : public QObject {
   // Reachable().
   bool TryAcquire();
   // After TryAcquire: false when the socket could not listen, so a later
-  // start cannot bring this instance to the front (and ends all the same).
+  // start cannot bring this instance to the front (it says so and ends).
   bool Reachable() const { return server_ && server_->isListening(); }
   QString ListenError() const { return server_ ? server_->errorString() : QString(); }
 
@@ -57,6 +60,11 @@ class SingleInstance : public QObject {
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;
 };
+
+// From a later instance: asks the running one to come to the front and, when
+// it cannot be reached, says so in a message, since the user would otherwise
+// see nothing at all. The caller ends either way.
+void HandOverToRunning(const SingleInstance& instance, Dialogs& dialogs);
 
 // Brings a window to the front, restoring it first when it is minimised.
 void BringToFront(QWidget* window);

@@ -60,8 +60,9 @@ class TfraStart : public QWidget {
   PelmoraSettings* settings_;
 };
 
-// Puts a speed button down or up as the original does: a radio button that
-// is down stays down unless its partner goes down.
+// Puts a speed button down or up. A button of an exclusive pair that is down
+// stays down until its partner goes down, so the pair never shows both up,
+// whatever the stored states say.
 void SetDown(QToolButton* button, bool down);
 
 }  // namespace pelmora

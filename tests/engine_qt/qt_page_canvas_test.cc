@@ -1,6 +1,6 @@
-// Pages drawn into QImages through the QPainter canvas: the Windows drawing
-// rules checked pixel by pixel, and screenshots of drawn pages saved to the
-// artefact folder for people to look at.
+// Pages drawn into QImages through the QPainter canvas: which pixels each
+// rectangle, line, frame and text covers, checked pixel by pixel, and
+// screenshots of drawn pages saved to the artefact folder for people to look at.
 #include "viewer/engine/qt/qt_page_canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The layer check finds an include planted in each layer that points upward,
 # passes the tree as it is and an include that points downward, and refuses a
-# tree that lacks a folder it checks.
+# tree that lacks a folder it checks. It judges the file an include names, so
+# an upward include is found and a downward one passes in every form that
+# names a file: angle brackets, a path from the including file's folder
+# ("../x.h", "./x.h", a bare name) and "." or ".." inside a path.
 #
 #   tests/scripts/check_layers_test.sh <source root>
 set -euo pipefail
@@ -56,6 +59,21 @@ cases=(
   'page_includes_net_downward;downloader/pages/planted.cc;#include "downloader/net/http_client.h";0'
   'window_includes_the_engine_downward;viewer/windows/views/planted.cc;#include "viewer/engine/page/page_doc.h";0'
   'qt_canvas_includes_qt;viewer/engine/qt/planted.cc;#include <QPainter>;0'
+  # The forms of an include, each upward and downward.
+  'upward_in_angle_brackets;viewer/engine/archive/planted.cc;#include <viewer/engine/records/code_tables.h>;1'
+  'upward_from_the_parent_folder;viewer/engine/archive/planted.cc;#include "../records/code_tables.h";1'
+  'upward_from_this_folder;downloader/net/planted.cc;#include "./../app/banner.h";1'
+  'upward_with_dot_dot_inside;viewer/engine/archive/planted.h;#include "viewer/engine/archive/../records/code_tables.h";1'
+  'upward_with_dot_inside;downloader/net/planted.cc;#include "downloader/./app/banner.h";1'
+  'upward_with_a_doubled_slash;downloader/listing/planted.cc;#include "downloader//app/banner.h";1'
+  'upward_in_angle_brackets_with_dot_dot;downloader/config/planted.h;#include <downloader/net/../pages/start_frame.h>;1'
+  'downward_in_angle_brackets;viewer/engine/records/planted.cc;#include <viewer/engine/archive/crc16.h>;0'
+  'downward_from_the_parent_folder;viewer/engine/records/planted.cc;#include "../page/../archive/crc16.h";0'
+  'downward_from_this_folder;downloader/net/planted.cc;#include "./answer_limits.h";0'
+  'downward_by_a_bare_name;viewer/engine/records/planted.cc;#include "code_tables.h";0'
+  'downward_with_dot_dot_inside;viewer/engine/records/planted.h;#include "viewer/engine/page/../archive/crc16.h";0'
+  'downward_with_dot_inside;downloader/config/planted.cc;#include "downloader/./platform/app_info.h";0'
+  'downward_in_angle_brackets_with_dot_dot;downloader/net/planted.cc;#include <downloader/app/../platform/app_info.h>;0'
 )
 
 expect tree_as_it_is common/planted.cc '// nothing' 0

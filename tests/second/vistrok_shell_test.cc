@@ -14,13 +14,18 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <numeric>
 
+#include "tests/support/param_names.h"
+#include "tests/windows/mdi_windows.h"
 #include "tests/windows/other_program_window.h"
 #include "tests/windows/race_window_fixture.h"
+#include "tests/windows/user_input.h"
 #include "viewer/engine/archive/counted_block.h"
 #include "viewer/second/rn2_data_types.h"
 #include "viewer/second/vistrok_profile.h"
 #include "viewer/windows/frames/child_frame.h"
+#include "viewer/windows/shell/child_window_layout.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/main_frame.h"
 #include "viewer/windows/shell/viewer_app.h"
@@ -28,6 +33,12 @@
 
 namespace viewer::testing {
 namespace {
+
+const Members& Rn2RaceDay() {
+  static const Members members =
+      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
+  return members;
+}
 
 class VistrokShellTest : public RaceWindowTest {
  protected:
@@ -57,21 +68,9 @@ class VistrokShellTest : public RaceWindowTest {
     }
     return items;
   }
-  // Picks `item` of the menu bar's popup `title` with the mouse, as the user
-  // does: a click on the title opens the popup, a click on the item runs it.
+  // Picks `item` of the menu bar's popup `title` with the mouse.
   void PickMenuItem(const QString& title, const QString& item) {
-    QMenuBar* bar = Frame().menuBar();
-    QMenu* menu = Popup(title);
-    ASSERT_NE(menu, nullptr) << qPrintable(title);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    QAction* target = nullptr;
-    for (QAction* action : menu->actions()) {
-      if (action->text() == item) target = action;
-    }
-    ASSERT_NE(target, nullptr) << qPrintable(item);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(target).center());
+    viewer::testing::PickMenuItem(Frame().menuBar(), title, item);
     ProcessEvents();
   }
   // The windows that are not minimised, from the top of the client down.
@@ -221,9 +220,7 @@ TEST_F(VistrokShellTest, ArrangeIconsLinesMinimisedWindowsAlongTheBottom) {
 TEST_F(VistrokShellTest, DataMenuStaysWhileAnotherProgramIsActive) {
   Start();
   ASSERT_TRUE(OtherProgramWindow::ActivateAgain(Frame()));
-  static const Members rn2 =
-      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
-  OpenMembers("cards.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2"}));
+  OpenMembers("cards.lzh", Pick(Rn2RaceDay(), {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2"}));
   ProcessEvents();
   const QStringList dataMenu{"ﾌｧｲﾙ(&F)", "表示(&V)", "ｳｨﾝﾄﾞｳ(&W)", "ﾍﾙﾌﾟ(&H)"};
   ASSERT_EQ(MenuTitles(), dataMenu);
@@ -238,44 +235,125 @@ TEST_F(VistrokShellTest, DataMenuStaysWhileAnotherProgramIsActive) {
   EXPECT_EQ(MenuTitles(), dataMenu);
 }
 
-// "並べて表示" stacks the windows one above the other, each as wide as the
-// client area and all of one height, the active window at the top and the
-// others in the order they lay on top of each other.
-TEST_F(VistrokShellTest, TileStacksTheWindowsFullWidthFromTheWindowMenu) {
+// "重ねて表示" deals the windows the places new windows get, from the one at
+// the back to the one in front, so every caption shows and the active window
+// stays on top; minimised windows keep their row below them.
+TEST_F(VistrokShellTest, CascadeStaggersFromTheBackWithTheActiveWindowOnTop) {
+  Start();
+  Frame().resize(1000, 1000);
+  OpenArchiveFromFileMenu(WriteArchive("raceday_rn2.lzh", Rn2RaceDay()));
+  const std::vector<CChildFrame*> opened = Windows();
+  ASSERT_EQ(opened.size(), 11u);
+  ExpectOneStepApartWithEveryCaption(Frame(), opened);
+  const QMdiArea& client = *Frame().MdiClient();
+  QDir().mkpath(RUV_ARTIFACT_DIR);
+  EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrok_race_day_opened.png"));
+
+  // The user minimises one window and brings one from the middle to the
+  // front, over the captions of the windows after it.
+  PickSystemMenuItem(opened[2], QStringLiteral("Mi&nimize"));
+  ProcessEvents();
+  ClickCaption(opened[4]);
+  ProcessEvents();
+  ASSERT_TRUE(opened[2]->isMinimized());
+  ASSERT_EQ(Frame().ActiveChild(), opened[4]);
+  ASSERT_FALSE(HiddenCaptions(client).isEmpty());
+
+  PickMenuItem("ｳｨﾝﾄﾞｳ(&W)", "重ねて表示(&C)");
+  const QRect viewport = client.viewport()->rect();
+  EXPECT_TRUE(opened[2]->isMinimized());
+  EXPECT_EQ(opened[2]->geometry().bottom(), viewport.bottom()) << "its row at the bottom";
+  const Stagger above(QRect(0, 0, viewport.width(), opened[2]->y()), Frame().StaggerSpacing());
+  ASSERT_GE(above.steps, 9);
+  // From the back: the order they were opened in, the one brought forward last.
+  const std::vector<CChildFrame*> fromBack{opened[0], opened[1], opened[3], opened[5],  opened[6],
+                                           opened[7], opened[8], opened[9], opened[10], opened[4]};
+  for (size_t i = 0; i < fromBack.size(); ++i) {
+    EXPECT_EQ(fromBack[i]->geometry(), above.PlaceOf(int(i)))
+        << qPrintable(fromBack[i]->windowTitle());
+  }
+  EXPECT_EQ(Frame().ActiveChild(), opened[4]);
+  const QStringList hiddenAfterCascade = HiddenCaptions(client);
+  EXPECT_TRUE(hiddenAfterCascade.isEmpty()) << qPrintable(hiddenAfterCascade.join('\n'));
+  EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrok_cascaded_windows.png"));
+}
+
+struct TileCase {
+  const char* name;
+  std::vector<const char*> members;  // of the RN2 race day
+  std::vector<int> columns;          // the windows of each column, left to right
+};
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
+
+class VistrokTileTest : public VistrokShellTest, public ::testing::WithParamInterface<TileCase> {};
+
+// "並べて表示" restores the windows and tiles them in columns from left to
+// right, each filled from the top, the active window first and the others in
+// the order they lay on top of each other; the last column and row of each
+// take what does not divide evenly, so the tiles fill the client.
+TEST_P(VistrokTileTest, TileFillsColumnsFromTheActiveWindowOn) {
+  const TileCase& c = GetParam();
   Start();
   Frame().resize(1000, 760);
-  static const Members rn2 =
-      samples::BuildRn2SampleMembers(samples::Preset::kRaceDay, samples::kDefaultSeed);
-  OpenMembers("day.lzh", Pick(rn2, {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2", "ruv_sei2.rn2",
-                                    "ruv_uma.rn2", "ruv_ods.rn2"}));
-  const std::vector<CChildFrame*> opened = Windows();  // race cards, results, odds
-  ASSERT_EQ(opened.size(), 3u);
-  Frame().MdiClient()->setActiveSubWindow(opened[1]);
-  opened[1]->showMaximized();  // the user maximises the results
+  Members members;
+  for (const char* name : c.members) {
+    const Members one = Pick(Rn2RaceDay(), {name});
+    members.insert(members.end(), one.begin(), one.end());
+  }
+  OpenArchiveFromFileMenu(WriteArchive("day.lzh", members));
+  const std::vector<CChildFrame*> opened = Windows();
+  ASSERT_EQ(int(opened.size()), std::accumulate(c.columns.begin(), c.columns.end(), 0));
+  // The user brings the first window to the front and maximises it.
+  ClickCaption(opened[0]);
   ProcessEvents();
+  DoubleClickCaption(opened[0]);
+  ProcessEvents();
+  ASSERT_EQ(Frame().ActiveChild(), opened[0]);
+  ASSERT_TRUE(opened[0]->isMaximized());
 
   PickMenuItem("ｳｨﾝﾄﾞｳ(&W)", "並べて表示(&T)");
+  std::vector<QMdiSubWindow*> fromTop{opened[0]};
+  for (size_t i = opened.size() - 1; i > 0; --i) fromTop.push_back(opened[i]);
   const QSize client = Frame().MdiClient()->viewport()->size();
-  const std::vector<QMdiSubWindow*> tiles = FromTopDown();
-  ASSERT_EQ(tiles.size(), 3u);
-  EXPECT_EQ(tiles[0], opened[1]) << "the active window on top";
-  EXPECT_EQ(tiles[1], opened[2]) << "then the one activated before it";
-  EXPECT_EQ(tiles[2], opened[0]);
-  int top = 0;
-  for (const QMdiSubWindow* tile : tiles) {
-    SCOPED_TRACE(qPrintable(tile->windowTitle()));
-    EXPECT_FALSE(tile->isMaximized());
-    EXPECT_EQ(tile->geometry().topLeft(), QPoint(0, top));
-    EXPECT_EQ(tile->width(), client.width());
-    EXPECT_NEAR(tile->height(), client.height() / 3, 1);
-    top += tile->height();
+  const int columns = int(c.columns.size());
+  size_t next = 0;
+  for (int column = 0, left = 0; column < columns; ++column) {
+    const int width = column + 1 < columns ? client.width() / columns : client.width() - left;
+    const int rows = c.columns[size_t(column)];
+    for (int row = 0, top = 0; row < rows; ++row, ++next) {
+      const int height = row + 1 < rows ? client.height() / rows : client.height() - top;
+      SCOPED_TRACE(qPrintable(fromTop[next]->windowTitle()));
+      EXPECT_FALSE(fromTop[next]->isMaximized());
+      EXPECT_EQ(fromTop[next]->geometry(), QRect(left, top, width, height));
+      top += height;
+    }
+    left += width;
   }
-  EXPECT_EQ(top, client.height()) << "the tiles fill the client";
-  EXPECT_EQ(Frame().ActiveChild(), opened[1]);
+  EXPECT_EQ(Frame().ActiveChild(), opened[0]);
 
   QDir().mkpath(RUV_ARTIFACT_DIR);
-  EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrok_tiled_windows.png"));
+  EXPECT_TRUE(Frame().grab().toImage().save(QStringLiteral(RUV_ARTIFACT_DIR "/vistrok_tiled_") +
+                                            c.name + ".png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VistrokTileTest,
+    ::testing::Values(TileCase{"one_window", {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_uma.rn2"}, {1}},
+                      TileCase{"three_windows",
+                               {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2", "ruv_sei2.rn2",
+                                "ruv_uma.rn2", "ruv_ods.rn2"},
+                               {3}},
+                      TileCase{"four_windows",
+                               {"ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2", "ruv_sei2.rn2",
+                                "ruv_uma.rn2", "ruv_ods.rn2", "ruv_tok1.rn2", "ruv_tok2.rn2"},
+                               {2, 2}},
+                      TileCase{"eleven_windows_of_the_race_day",
+                               {"ruv_kyu.rn2", "ruv_kis.rn2", "ruv_syu.rn2", "ruv_ket.rn2",
+                                "ruv_den1.rn2", "ruv_den2.rn2", "ruv_sei1.rn2", "ruv_sei2.rn2",
+                                "ruv_uma.rn2", "ruv_ods.rn2", "ruv_kod.rn2", "ruv_com1.rn2",
+                                "ruv_tok1.rn2", "ruv_tok2.rn2", "ruv_tyo.rn2"},
+                               {3, 3, 5}}),
+    test_support::ByCaseName());
 
 TEST_F(VistrokShellTest, TileLeavesTheMinimisedWindowsTheirRowAtTheBottom) {
   Start();

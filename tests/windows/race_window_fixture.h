@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <string>
 #include <vector>
 
+#include "tests/windows/user_input.h"
 #include "tools/lha/lha_writer.h"
 #include "tools/samples/sample_archive.h"
 #include "viewer/engine/records/race_key.h"
@@ -78,6 +80,14 @@ class RaceWindowTest : public ViewerTest {
   void OpenArchive(const QString& path) {
     Dialogs().openAnswers = {path};
     Frame().Action(ID_FILE_OPEN)->trigger();
+  }
+  // The same, picked from the File menu (the menu bar's first) with the mouse.
+  void OpenArchiveFromFileMenu(const QString& path) {
+    Dialogs().openAnswers = {path};
+    QMenuBar* bar = Frame().menuBar();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    PickMenuItem(bar, bar->actions().front()->text(), Frame().Action(ID_FILE_OPEN)->text());
+    ProcessEvents();
   }
   // Writes a whole archive's `bytes` into the test folder and opens it.
   QString OpenArchiveBytes(const QString& name, const std::string& bytes) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "tests/downloader/dialogs_fake.h"
 #include "tests/downloader/signal_wait.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 // The second process: this test program run again with only the disabled test
 // below, told the key and lock folder through the environment. Its exit code
 // says what it found: 0 it became the first instance, 3 another instance runs
-// and was asked to come forward, 4 another runs but could not be reached.
+// and was asked to come forward, 4 another runs and the child said it could
+// not be reached.
 constexpr char kKeyVariable[] = "PELMORA_TEST_INSTANCE_KEY";
 constexpr char kFolderVariable[] = "PELMORA_TEST_INSTANCE_FOLDER";
 
@@ -42,7 +44,9 @@ TEST(SingleInstanceChild, DISABLED_Start) {
   ASSERT_FALSE(key.isEmpty());
   pelmora::SingleInstance instance(key, qEnvironmentVariable(kFolderVariable));
   if (instance.TryAcquire()) std::exit(0);
-  std::exit(instance.ActivateRunning() ? 3 : 4);
+  pelmora::FakeDialogs dialogs;
+  pelmora::HandOverToRunning(instance, dialogs);
+  std::exit(dialogs.asked.empty() ? 3 : 4);
 }
 
 QString UniqueKey() {
@@ -103,7 +107,7 @@ TEST(SingleInstance, TheSocketIsAPathBesideTheLock) {
 #endif
 }
 
-TEST(SingleInstance, ASocketThatCannotListenLeavesTheFirstInstanceOutOfReach) {
+TEST(SingleInstance, ASocketThatCannotListenLeavesTheFirstOutOfReachAndASecondStartSaysSo) {
   QTemporaryDir folder;
   pelmora::SingleInstance first(UniqueKey(), folder.path());
   // Something that is no socket, and that the left-over socket's removal
@@ -116,6 +120,14 @@ TEST(SingleInstance, ASocketThatCannotListenLeavesTheFirstInstanceOutOfReach) {
   pelmora::SingleInstance later(UniqueKey(), folder.path());
   EXPECT_FALSE(later.TryAcquire());
   EXPECT_FALSE(later.ActivateRunning());
+  pelmora::FakeDialogs dialogs;
+  pelmora::HandOverToRunning(later, dialogs);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].kind, pelmora::MessageKind::kError);
+  EXPECT_EQ(dialogs.asked[0].buttons, pelmora::MessageButtons::kOk);
+  EXPECT_EQ(dialogs.asked[0].text,
+            QStringLiteral("RUVデータ受取BOX はすでに起動していますが、応答がありません。\r\n"
+                           "起動中のウィンドウをご確認ください。"));
 }
 
 TEST(SingleInstance, BringToFrontRestoresAMinimisedWindow) {

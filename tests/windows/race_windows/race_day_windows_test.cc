@@ -1,7 +1,8 @@
 // The generator's race-day archive opened through the main frame, as the
 // user opens it: every race-keyed window opens, in lead type order, each
 // showing the page of its first race; a screenshot of each; every block
-// freed once they are closed; and every list's key columns wide enough for
+// freed once they are closed; every window a step of the stagger from the
+// last, all captions in view; and every list's key columns wide enough for
 // their texts.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "tests/windows/list_fit.h"
+#include "tests/windows/mdi_windows.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/engine/pages/direct_index/direct_index_page.h"
 #include "viewer/engine/pages/odds/odds_page.h"
@@ -122,6 +124,23 @@ TEST_F(RaceDayWindowsTest, TheRaceDayArchiveOpensEveryRaceWindowWithItsFirstPage
   }
   CloseAllWindows();
   EXPECT_EQ(ruv::BlockBytesInUse(), before);
+}
+
+// Opened from the File menu into a client tall enough for all twelve
+// windows, each window steps one caption down and right of the one before,
+// so that no window lies on another and every caption shows.
+TEST_F(RaceDayWindowsTest, EveryWindowOpensAStepFromTheLastWithItsCaptionInView) {
+  Start();
+  Frame().resize(1200, 1100);
+  ProcessEvents();
+  OpenArchiveFromFileMenu(WriteArchive("raceday.lzh", RaceDayMembers()));
+  const std::vector<CChildFrame*> opened = Windows();
+  ASSERT_EQ(opened.size(), 12u);
+  ExpectOneStepApartWithEveryCaption(Frame(), opened);
+  EXPECT_EQ(Frame().ActiveChild(), opened.back());
+
+  QDir().mkpath(RUV_ARTIFACT_DIR);
+  EXPECT_TRUE(Frame().grab().toImage().save(RUV_ARTIFACT_DIR "/vistrel_race_day_opened.png"));
 }
 
 // The lists' column widths were given for the narrower Windows UI font: in

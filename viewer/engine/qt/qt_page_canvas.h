@@ -1,6 +1,7 @@
 // The page canvas over a QPainter: draws pages into widgets and QImages with
 // the real page fonts (qt_page_fonts.h). Rectangles and lines are filled
-// pixel rows, so edges land exactly where the Windows drawing put them.
+// pixel rows, so they cover exactly the pixels the page geometry names: a
+// rectangle without its right and bottom edges, a line without its end point.
 // The painter must be active and stay so while the canvas is used; the
 // canvas leaves the painter's state as it found it.
 #pragma once

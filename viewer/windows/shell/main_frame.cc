@@ -20,11 +20,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWindow>
 
 #include "viewer/windows/frames/child_frame.h"
 #include "viewer/windows/frames/dispatch_blocks.h"
+#include "viewer/windows/shell/child_window_layout.h"
 #include "viewer/windows/shell/command_ids.h"
 #include "viewer/windows/shell/option_keys.h"
 #include "viewer/windows/shell/resources.h"
@@ -109,7 +111,7 @@ void CMainFrame::createActions() {
   add(ID_APP_ABOUT, [this] { app_.OnAppAbout(); });
   add(ID_APP_EXIT, [this] { close(); });
   add(ID_WINDOW_CLOSEALL, [this] { OnCloseAll(); });
-  add(ID_WINDOW_CASCADE, [this] { mdiArea_->cascadeSubWindows(); });
+  add(ID_WINDOW_CASCADE, [this] { OnWindowCascade(); });
   add(ID_WINDOW_TILE_HORZ, [this] { OnWindowTile(); });
   add(ID_WINDOW_ARRANGE, [this] { OnWindowArrange(); });
   add(ID_NEXT_PANE, [this] {
@@ -222,10 +224,21 @@ void CMainFrame::OnWindowArrange() {
   }
 }
 
-void CMainFrame::OnWindowTile() {
-  // In the order the windows lie on top of each other, the top one first.
+void CMainFrame::OnWindowCascade() {
+  ArrangeOpenWindows(false, [this](const QRect& area, int count) {
+    const Stagger stagger(area, StaggerSpacing());
+    std::vector<QRect> places;
+    for (int i = 0; i < count; ++i) places.push_back(stagger.PlaceOf(i));
+    return places;
+  });
+}
+
+void CMainFrame::OnWindowTile() { ArrangeOpenWindows(true, TileRects); }
+
+void CMainFrame::ArrangeOpenWindows(
+    bool topFirst, const std::function<std::vector<QRect>(const QRect&, int)>& placesFor) {
   QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::StackingOrder);
-  std::reverse(windows.begin(), windows.end());
+  if (topFirst) std::reverse(windows.begin(), windows.end());
   bool anyMinimized = false;
   windows.removeIf([&anyMinimized](const QMdiSubWindow* window) {
     anyMinimized = anyMinimized || (window->isMinimized() && !window->isHidden());
@@ -235,26 +248,22 @@ void CMainFrame::OnWindowTile() {
   for (QMdiSubWindow* window : windows) {
     if (window->isMaximized()) window->showNormal();
   }
-  // The tiles end above the rows of the minimised windows.
   if (anyMinimized) OnWindowArrange();
-  const auto tile = [&] {
-    int bottom = mdiArea_->viewport()->height();
+  const auto arrange = [&] {
+    QRect area = mdiArea_->viewport()->rect();
     for (const QMdiSubWindow* window : mdiArea_->subWindowList()) {
-      if (window->isMinimized() && !window->isHidden()) bottom = std::min(bottom, window->y());
+      if (window->isMinimized() && !window->isHidden()) {
+        area.setBottom(std::min(area.bottom(), window->y() - 1));
+      }
     }
-    const int width = mdiArea_->viewport()->width();
-    int top = 0;
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-      const int height = (bottom - top) / int(windows.size() - i);
-      windows[i]->setGeometry(0, top, width, height);
-      top += height;
-    }
+    const std::vector<QRect> places = placesFor(area, int(windows.size()));
+    for (qsizetype i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[size_t(i)]);
   };
   // Windows moved into the client can take its scroll bars away and so
-  // enlarge it: tile again to its final size.
+  // enlarge it: arrange again to its final size.
   const QSize client = mdiArea_->viewport()->size();
-  tile();
-  if (mdiArea_->viewport()->size() != client) tile();
+  arrange();
+  if (mdiArea_->viewport()->size() != client) arrange();
 }
 
 void CMainFrame::createToolBars() {
@@ -443,9 +452,35 @@ uint32_t CMainFrame::GetNewChildStyle() const {
   return active->isMaximized() ? (m_dwChildStyle | WS_MAXIMIZE) : (m_dwChildStyle & ~WS_MAXIMIZE);
 }
 
+int CMainFrame::StaggerSpacing() const {
+  const QStyle* style = mdiArea_->style();
+  return style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdiArea_) +
+         style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, mdiArea_);
+}
+
+QRect CMainFrame::NewChildPlace() const {
+  // A closed window is hidden at once and deleted a little later.
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  const auto open = std::count_if(windows.begin(), windows.end(),
+                                  [](const QMdiSubWindow* window) { return !window->isHidden(); });
+  return Stagger(mdiArea_->viewport()->rect(), StaggerSpacing()).PlaceOf(int(open));
+}
+
+void CMainFrame::InsertChild(QMdiSubWindow* child) {
+  // Qt places a new window itself, at times exactly over an older one; the
+  // stagger's place replaces its choice. A window that holds the focus is
+  // activated as it is added, and maximised then if the active window was,
+  // keeping Qt's place as the one to restore to: restored first, the window
+  // keeps its own place to come back to when it is shown maximised.
+  const QRect place = NewChildPlace();
+  mdiArea_->addSubWindow(child);
+  if (child->isMaximized()) child->showNormal();
+  child->setGeometry(place);
+}
+
 void CMainFrame::AddChild(CChildFrame* child, uint32_t style) {
   child->setWindowTitle(child->m_strWindowTitle);
-  mdiArea_->addSubWindow(child);
+  InsertChild(child);
   connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle,
           Qt::QueuedConnection);
   connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateFrameTitle,
@@ -462,7 +497,7 @@ CChildFrame* CMainFrame::CreateNewChild() {
   auto* child = new CChildFrame(*this);
   child->setWidget(new QWidget);
   child->setWindowTitle(app_.Resources().StringField(IDR_NEWCHILD, 1));
-  mdiArea_->addSubWindow(child);
+  InsertChild(child);
   connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateFrameTitle,
           Qt::QueuedConnection);
   child->ActivateFrame();

@@ -18,9 +18,11 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "viewer/engine/archive/data_archive.h"
@@ -39,7 +41,7 @@ class CChildFrame;
 class CViewerApp;
 struct MenuPopup;
 
-// Window styles of the data windows, as the Windows build spells them.
+// Window styles of the data windows, in Win32's style bits.
 inline constexpr uint32_t WS_MAXIMIZE = 0x01000000;
 inline constexpr uint32_t kChildStyle = 0x50CF0000;  // WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW
 
@@ -82,9 +84,14 @@ class CMainFrame : public QMainWindow {
   // Window > Arrange Icons: the minimised data windows in rows along the
   // bottom of the client area.
   void OnWindowArrange();
-  // Window > Tile: the open windows stacked one above the other, each as
-  // wide as the client area and all sharing its height, the window on top
-  // first; minimised windows keep their rows at the bottom, below the tiles.
+  // Window > Cascade: the windows that are not minimised, restored, get the
+  // places of the stagger of new windows, from the back one to the front one,
+  // so the active window stays on top and every caption behind it shows.
+  void OnWindowCascade();
+  // Window > Tile: the windows that are not minimised, restored, tiled in
+  // columns from the active window on (see TileRects).
+  // Both leave the minimised windows in their rows at the bottom of the
+  // client and arrange the others in the area above them.
   void OnWindowTile();
 
   // The style for a data window about to be made: m_dwChildStyle with
@@ -92,7 +99,8 @@ class CMainFrame : public QMainWindow {
   // not, as stored when no child is open.
   uint32_t GetNewChildStyle() const;
   // Puts `child` into the MDI client, titled m_strWindowTitle, maximised when
-  // `style` holds WS_MAXIMIZE; it becomes the active child.
+  // `style` holds WS_MAXIMIZE; it becomes the active child. Its (normal)
+  // place is the next step of the stagger over the client (NewChildPlace).
   void AddChild(CChildFrame* child, uint32_t style);
   // File New's empty window: titled by string 129's second field, maximised.
   CChildFrame* CreateNewChild();
@@ -101,6 +109,13 @@ class CMainFrame : public QMainWindow {
   // when there is none.
   QMdiSubWindow* ActiveSubWindow() const;
   CChildFrame* ActiveChild() const;
+
+  // Where a window made now goes: the stagger's place for the number of
+  // child windows open.
+  QRect NewChildPlace() const;
+  // One step of the stagger: a caption and the window frame, as the MDI
+  // area's style draws them.
+  int StaggerSpacing() const;
 
   bool ReadWindowPlacement(WindowPlacement* wp, const QString& valueName) const;
   void WriteWindowPlacement(const WindowPlacement& wp, const QString& valueName);
@@ -131,6 +146,14 @@ class CMainFrame : public QMainWindow {
   void readSettings();
   void writeSettings();
   void onSubWindowActivated(QMdiSubWindow* window);
+  // Adds `child` to the MDI client, still hidden, at NewChildPlace().
+  void InsertChild(QMdiSubWindow* child);
+  // Restores the windows that are not minimised, lines the minimised ones up
+  // along the bottom, and gives the others, in stacking order (the top one
+  // first when `topFirst`), the places that `placesFor` makes for their
+  // number over the area above the minimised windows' rows.
+  void ArrangeOpenWindows(bool topFirst,
+                          const std::function<std::vector<QRect>(const QRect&, int)>& placesFor);
   // Loads one archive and, when something was loaded, dispatches it with
   // m_strArchivePath set to `path`. False when nothing was loaded.
   bool LoadAndDispatch(const QString& path);

@@ -63,7 +63,7 @@ class ResourceSet {
   // The string of a numeric id or a named key; empty when none is held.
   QString String(int id) const;
   QString String(const QString& key) const;
-  // One "\n"-separated field of a string (MFC's AfxExtractSubString).
+  // Field `field` (from 0) of a string's "\n"-separated fields; empty past the last.
   QString StringField(int id, int field) const;
   // Every string held, for checks over the whole table.
   const QHash<QString, QString>& Strings() const { return strings_; }

@@ -12,7 +12,7 @@ namespace viewer {
 
 class SettingsStore;
 
-// Win32 values, kept so the stored text stays what the Windows build writes.
+// Win32 values of the WINDOWPLACEMENT fields that the stored text holds.
 enum : int {
   WPF_RESTORETOMAXIMIZED = 2,
   SW_SHOWNORMAL = 1,
