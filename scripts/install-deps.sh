@@ -8,6 +8,8 @@ packages=(
   liblhasa-dev libssl-dev libcurl4-openssl-dev libturbojpeg0-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Other archivers, which test the LHA archives the project writes.
+  p7zip-full lhasa
   # clang's sanitizer and libFuzzer runtimes are only recommended by clang.
   clang libclang-rt-14-dev curl openssl
 )

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QLoggingCategory>
+#include <QSet>
+#include <algorithm>
+#include <limits>
 
 #include "common/ascii_case.h"
 #include "downloader/listing/divide.h"
@@ -72,6 +75,12 @@ TRuv Entry(QByteArrayView name, const FileClass& found, const QString& url) {
   return entry;
 }
 
+// Appends `entry` unless the list already holds kMaxListedFiles.
+void Append(RuvList& list, TRuv entry) {
+  if (list.size() >= kMaxListedFiles) throw SettingsFileError(TooManyFilesText());
+  list.append(std::move(entry));
+}
+
 bool KeptByMonthFilter(int dateFilter, int monthClass) {
   if (dateFilter == 1) return monthClass != 2;
   if (dateFilter == 2) return monthClass != 1;
@@ -128,6 +137,14 @@ bool IsRead(const PayPerUseSection& section, const ListingChoice& choice) {
   return true;
 }
 
+// DAYS times the places, held within int: a huge DAYS limits nothing
+// instead of wrapping round.
+int SaturatedProduct(int days, int places) {
+  const int64_t product = int64_t(days) * places;
+  return int(std::clamp<int64_t>(product, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max()));
+}
+
 QDate RangeBound(const QString& text) {
   const QDate date = ParseShortDate(text);
   if (!date.isValid()) {
@@ -147,12 +164,15 @@ class PayPerUseReader {
         itemIndex_(itemIndex),
         pathKey_(pathKey),
         choice_(choice),
-        list_(list) {}
+        list_(list) {
+    for (const TRuv& entry : list_) urls_.insert(entry.Url);
+  }
 
   void ReadSection(const PayPerUseSection& section) {
     int limit = 1;
     int taken = 0;
     int places = 3;
+    std::optional<int> place_count;  // of the section's PLACE value, read once
     bool dir_added = false;
     const QString where = QString::fromLatin1(section.name);
     for (const QByteArray& line : ini_.SectionLines(section.name)) {
@@ -163,8 +183,9 @@ class PayPerUseReader {
       if (key == "DAYS") {
         limit = ParseDecimal(value, where + QStringLiteral(" の DAYS"));
         if (section.sectionKind == SectionKind::kPerRacecourse) {
-          places = CommaCount(ini_.ReadString(section.name, "PLACE"));
-          limit *= places;
+          if (!place_count) place_count = CommaCount(ini_.ReadString(section.name, "PLACE"));
+          places = *place_count;
+          limit = SaturatedProduct(limit, places);
         }
       } else if (key == "PRICE") {
         price_ = ParseDecimal(CommaItem(value, itemIndex_), where + QStringLiteral(" の PRICE"));
@@ -204,14 +225,13 @@ class PayPerUseReader {
 
   void Add(QByteArrayView name, QByteArrayView section) {
     const QString url = baseUrl_ + FromCp932(subPath_) + FromCp932(name);
-    for (const TRuv& entry : list_) {
-      if (entry.Url == url) return;
-    }
+    if (urls_.contains(url)) return;
     const std::optional<FileClass> found = StorableClass(name, choice_, section);
     if (!found) return;
     TRuv entry = Entry(name, *found, url);
     entry.Price = price_;
-    list_.append(entry);
+    Append(list_, std::move(entry));
+    urls_.insert(url);
   }
 
   const IniFile& ini_;
@@ -220,6 +240,7 @@ class PayPerUseReader {
   const QByteArrayView pathKey_;
   const ListingChoice& choice_;
   RuvList& list_;
+  QSet<QString> urls_;  // of list_'s entries
   int32_t price_ = 0;
   QByteArray subPath_;
   std::optional<std::pair<QDate, QDate>> range_;
@@ -239,7 +260,7 @@ void ReadFlatSection(const IniFile& ini, QByteArrayView section, const QString& 
     if (!found || !KeptByMonthFilter(choice.dateFilter, found->monthClass)) continue;
     TRuv entry = Entry(path.name, *found, baseUrl + FromCp932(path.subPath + path.name));
     entry.CourseType = FromCp932(type);
-    list.append(entry);
+    Append(list, std::move(entry));
   }
 }
 
@@ -254,7 +275,9 @@ void ReadPayPerUseSections(const IniFile& ini, const QString& baseUrl, int itemI
 QStringList ReadNewList(const IniFile& ini, QByteArrayView section) {
   QStringList names;
   for (const QByteArray& line : ini.SectionLines(section)) {
-    if (line.startsWith("FILE=")) names.append(FromCp932(SplitPath(line.mid(5)).name));
+    if (!line.startsWith("FILE=")) continue;
+    if (names.size() >= kMaxListedFiles) throw SettingsFileError(TooManyFilesText());
+    names.append(FromCp932(SplitPath(line.mid(5)).name));
   }
   return names;
 }

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -101,11 +102,14 @@ void FillDownloadGrid(QTableWidget& grid, const RuvList& list, bool payPerUse,
   grid.setUpdatesEnabled(false);
   grid.setRowCount(0);
   grid.setRowCount(int(list.size()));
+  // Looked up once a row: a set keeps the fill in proportion to the rows.
+  const QSet<QString> marked =
+      payPerUse ? QSet<QString>() : QSet<QString>(newNames.begin(), newNames.end());
   for (int i = 0; i < list.size(); ++i) {
     const TRuv& entry = list[i];
     grid.setItem(i, kCheckColumn, CheckBoxItem());
     QTableWidgetItem* name = ReadOnlyItem(entry.FileName);
-    name->setData(kNewMarkRole, !payPerUse && newNames.contains(entry.FileName));
+    name->setData(kNewMarkRole, marked.contains(entry.FileName));
     grid.setItem(i, kFileNameColumn, name);
     grid.setItem(i, kKindColumn, ReadOnlyItem(KindCellText(entry, payPerUse)));
     grid.setItem(i, kFolderColumn, ReadOnlyItem(entry.Folder));

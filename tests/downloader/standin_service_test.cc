@@ -77,10 +77,10 @@ TEST_F(StandInServiceTest, SettingsFilesNeedTheDataAccountAndNameServedFiles) {
   QByteArray archive;
   ASSERT_TRUE(client_->Get(QUrl::fromEncoded(base + file), &archive)) << base.data();
   EXPECT_EQ(archive, standin_->ArchiveBytes(file));
-  // A sample race archive packed as the service's are (liblhasa decoding is
-  // checked with the packer itself).
+  // The jockeys of the sample race archive, packed as the service's are
+  // (what each kind of file holds is the stand-in's own tests' to check).
   EXPECT_TRUE(archive.contains("-lh5-"));
-  EXPECT_TRUE(archive.contains("ruv_den1.rn3"));
+  EXPECT_TRUE(archive.contains("ruv_kis.rn3"));
   EXPECT_NE(archive, standin_->ArchiveBytes("rn3_ekyu.lzh")) << "one archive per file name";
 
   ASSERT_TRUE(client_->Get(standin_->HttpUrl(standin::kFlatSettingsOldPath), &text));

@@ -52,6 +52,7 @@ void Read(Reader reader) {
 }
 
 void CheckEntries(const RuvList& list, const ListingChoice& choice) {
+  RUV_FUZZ_CHECK(list.size() <= pelmora::kMaxListedFiles);
   for (const pelmora::TRuv& entry : list) {
     RUV_FUZZ_CHECK(pelmora::IsPlainFileName(entry.FileName));
     RUV_FUZZ_CHECK(std::find(choice.folders.begin(), choice.folders.end(), entry.Folder) !=
@@ -84,7 +85,9 @@ int RunSettingsInput(FuzzInput input) {
     Read([&] { pelmora::ReadFlatSection(ini, section, letter, base, choice, list); });
   for (const char* section : kNewSections) {
     Read([&] { pelmora::ReadFlatSection(ini, section, letter, base, choice, list); });
-    for (const QString& name : pelmora::ReadNewList(ini, section)) (void)name.size();
+    Read([&] {
+      RUV_FUZZ_CHECK(pelmora::ReadNewList(ini, section).size() <= pelmora::kMaxListedFiles);
+    });
   }
   for (int item = 0; item < 2; ++item)
     Read([&] { pelmora::ReadPayPerUseSections(ini, base, item, "PATHN", choice, list); });

@@ -62,9 +62,8 @@ std::string PackLh5Runs(std::string_view data) {
     writer.Put(0, kOffsetBits);
     at += run;
   }
-  // Decoders read ahead; some stop at the end of the stream before the last
-  // block's codes, which take no bits. Padding lets them finish.
-  writer.Put(0, 32);
+  // The stream ends with its last block: 7-Zip reports a member whose packed
+  // data run on past its codes as damaged.
   return writer.Finish();
 }
 

@@ -52,10 +52,17 @@ std::string ExtendedHeader(uint8_t type, std::string_view data) {
   return ext;
 }
 
+// Level 2: the common header ends at this offset, where the chain of
+// extended headers begins with the header CRC's.
+constexpr size_t kLevel2CommonSize = 24;
+constexpr size_t kHeaderCrcAt = kLevel2CommonSize + 3;  // after its size and type
+
 std::string Level2Header(const Member& m, uint16_t crc) {
   // Extended headers are chained by the size field that precedes each one;
-  // we write the chain as [size][type][data] ... [0].
-  std::string chain = ExtendedHeader(0x01, m.name);
+  // we write the chain as [size][type][data] ... [0]. The first holds the
+  // CRC-16 of the whole header, which archivers check before they trust it.
+  std::string chain = ExtendedHeader(0x00, std::string(2, '\0'));
+  chain += ExtendedHeader(0x01, m.name);
   if (!m.directory.empty()) {
     std::string dir = m.directory;
     for (char& c : dir)
@@ -78,6 +85,9 @@ std::string Level2Header(const Member& m, uint16_t crc) {
   header += chain;
   header[0] = char(header.size() & 0xFF);
   header[1] = char(header.size() >> 8);
+  const uint16_t header_crc = Crc16(header);
+  header[kHeaderCrcAt] = char(header_crc & 0xFF);
+  header[kHeaderCrcAt + 1] = char(header_crc >> 8);
   return header;
 }
 

@@ -4,7 +4,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/cp932.h"
 #include "tools/lha/lh5_runs.h"
@@ -41,6 +44,61 @@ QByteArray Page(const QByteArray& title, const QByteArray& body) {
 
 QByteArray HiddenInput(const QByteArray& name, const QByteArray& value) {
   return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
+}
+
+// Names of the new format's files start with this; the others are the old
+// format's.
+constexpr QByteArrayView kRn3Prefix = "rn3_";
+
+// A kind of data file, by the code its name starts with (after the new
+// format's prefix), and the members its windows read, by the part of the
+// member name between "ruv_" and the extension. A member the format lacks
+// (the old one has no result notes, five-generation pedigrees or second and
+// third odds records) is left out.
+struct FileKind {
+  const char* code;
+  std::array<const char*, 4> members;
+
+  // REQUIRES: memberName is a sample member's, "ruv_" + part + ".rn3" (".rn2").
+  bool Holds(std::string_view memberName) const {
+    const std::string_view part = memberName.substr(4, memberName.size() - 8);
+    for (const char* member : members) {
+      if (member != nullptr && part == member) return true;
+    }
+    return false;
+  }
+};
+
+// Tried in order, the first code that starts the name decides, as the
+// downloader classifies the names; "j" is the old format's code of the
+// forecast odds, whose new one is "jb".
+constexpr FileKind kFileKinds[] = {
+    {"nd", {"tok1", "tok2"}},                 // special registrations
+    {"mb", {"com1"}},                         // race card comments
+    {"lb", {"com1"}},                         // result comments
+    {"kd", {"kod", "kod2", "kod3"}},          // final odds
+    {"j", {"ods", "ods2"}},                   // forecast odds
+    {"ib", {"sei1", "sei2", "sei3", "uma"}},  // results with the horses
+    {"ab", {"sei1", "sei2", "sei3"}},         // results only
+    {"hz", {"den1", "den2", "uma"}},          // race cards with the horses
+    {"bz", {"den1", "den2"}},                 // race cards only
+    {"hb", {"den1", "den2", "uma"}},          // ... of every racecourse
+    {"bb", {"den1", "den2"}},
+    {"ha", {"den1", "den2", "uma"}},  // ... of one racecourse
+    {"gsyu", {"syu"}},                // sires
+    {"fket5", {"ket5"}},              // five-generation pedigrees
+    {"fket", {"ket"}},                // three-generation pedigrees
+    {"ekyu", {"kyu"}},                // trainers
+    {"dkis", {"kis"}},                // jockeys
+};
+
+// The kind of a file name without the new format's prefix; null for a name
+// of no kind, which is served every member.
+const FileKind* KindOfFile(QByteArrayView name) {
+  for (const FileKind& kind : kFileKinds) {
+    if (name.startsWith(kind.code)) return &kind;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -143,9 +201,7 @@ FILE={P}ekyu.lzh
 [KETTOU3D]
 TYPE=bc
 FILE={P}fket.lzh
-[KETTOU5D]
-TYPE=c
-FILE={P}fket5.lzh
+{KETTOU5D}
 [SYUBOBA]
 TYPE=c
 FILE={P}gsyu.lzh
@@ -169,7 +225,10 @@ TYPE=c
 FILE={P}lb{D1}.lzh
 )",
                               today);
-  text.replace("{FORMAT}", newFormat ? "rn3" : "rn2").replace("{P}", newFormat ? "rn3_" : "");
+  // The old format has no five-generation pedigrees.
+  text.replace("{KETTOU5D}\n", newFormat ? "[KETTOU5D]\nTYPE=c\nFILE={P}fket5.lzh\n" : "")
+      .replace("{FORMAT}", newFormat ? "rn3" : "rn2")
+      .replace("{P}", newFormat ? "rn3_" : "");
   return SettingsText(text);
 }
 
@@ -294,16 +353,17 @@ QByteArray ConfirmationPage(const QByteArray& loctmp) {
 QByteArray PurchaseErrorPage() { return Page("エラー", "<p>購入手続きを続けられません。</p>"); }
 
 QByteArray DefaultArchive(const QByteArray& fileName) {
-  // The service's archives are -lh5-; the purchase recognises one by that.
+  const bool rn3 = fileName.startsWith(kRn3Prefix);
+  const FileKind* kind = KindOfFile(rn3 ? fileName.sliced(kRn3Prefix.size()) : fileName);
   const uint64_t seed = samples::kDefaultSeed ^ qHash(fileName, 0);
+  std::vector<samples::MemberFile> files =
+      rn3 ? samples::BuildSampleMembers(samples::Preset::kMinimal, seed)
+          : samples::BuildRn2SampleMembers(samples::Preset::kMinimal, seed);
   lha::Writer writer;
-  for (samples::MemberFile& file : samples::BuildSampleMembers(samples::Preset::kMinimal, seed)) {
-    lha::Member member;
-    member.name = file.name;
-    member.method = "-lh5-";
-    member.packed = lha::PackLh5Runs(file.bytes);
-    member.data = std::move(file.bytes);
-    writer.Add(std::move(member));
+  for (samples::MemberFile& file : files) {
+    if (kind != nullptr && !kind->Holds(file.name)) continue;
+    // The service's archives are -lh5-; the purchase recognises one by that.
+    writer.Add(lha::Lh5RunsMember(std::move(file.name), std::move(file.bytes)));
   }
   const std::string bytes = writer.Bytes();
   return QByteArray(bytes.data(), qsizetype(bytes.size()));

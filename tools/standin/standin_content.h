@@ -10,7 +10,8 @@
 namespace standin::content {
 
 // Settings files. The offered files carry dates around `today`, so the month
-// filters and date ranges of the listing have something to choose from.
+// filters and date ranges of the listing have something to choose from. The
+// old format's offers no five-generation pedigrees, which that format lacks.
 QByteArray PayPerUseSettings(QDate today);
 QByteArray FlatSettings(bool newFormat, QDate today);
 
@@ -32,8 +33,12 @@ QByteArray PaymentPage(const QByteArray& loctmp, bool withInput);
 QByteArray ConfirmationPage(const QByteArray& loctmp);
 QByteArray PurchaseErrorPage();
 
-// The LHA archive served for the data file `fileName`: the sample generator's
-// minimal race archive, seeded by the name, its members packed as -lh5-.
+// The LHA archive served for the data file `fileName`: the members of the
+// sample generator's minimal race archive that the file's kind holds (the
+// jockeys of a jockey file, the race cards, runners and horses of a race card
+// file, ...), in the RN3 format for a name that starts with "rn3_" and in the
+// RN2 format for another, seeded by the name, packed as -lh5-. A name of no
+// kind gets every member of its format.
 QByteArray DefaultArchive(const QByteArray& fileName);
 // Deterministic filler: the bytes [offset, offset + length) of an endless stream.
 QByteArray GeneratedBytes(qint64 offset, qint64 length);

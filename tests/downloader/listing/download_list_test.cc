@@ -13,12 +13,14 @@
 #include "downloader/listing/listing_values.h"
 #include "downloader/listing/short_date.h"
 #include "downloader/platform/qt_cp932.h"
+#include "tests/downloader/file_lines.h"
 
 namespace {
 
 using pelmora::IniFile;
 using pelmora::ListingChoice;
 using pelmora::RuvList;
+using pelmora_test::FileLines;
 
 QByteArray Cp932(const char* utf8) { return QByteArray::fromStdString(cp932::FromUtf8(utf8)); }
 
@@ -405,6 +407,44 @@ TEST(ReadPayPerUseSections, PerRacecourseDaysCountsEveryPlace) {
   EXPECT_EQ(list[1].Kind, QStringLiteral("出馬表+競走馬(京都)"));
 }
 
+TEST(ReadPayPerUseSections, EveryDaysLineCountsThePlacesWhereverPlaceStands) {
+  // The first PLACE line counts, also for the DAYS lines above it.
+  const IniFile ini(
+      "[SYUTSUBA+KYOUSOUBA_TAN]\nDAYS=1\nFILE=A,ha_to1.lzh\nFILE=B,ha_ky1.lzh\nFILE=A,ha_to2.lzh\n"
+      "DAYS=2\nFILE=B,ha_ky2.lzh\nFILE=A,ha_to3.lzh\nFILE=B,ha_ky3.lzh\nPLACE=A,B\nPLACE=A\n"
+      "[SEISEKI]\nPLACE=A,B,C,D\n");
+  ListingChoice choice = PayPerUseChoice(2);
+  choice.latestSyu = false;
+  RuvList list;
+  pelmora::ReadPayPerUseSections(ini, "https://h/", 0, "PATHN", choice, list);
+  EXPECT_EQ(Urls(list), QStringList({"https://h/ha_to1.lzh", "https://h/ha_ky1.lzh",
+                                     "https://h/ha_ky2.lzh", "https://h/ha_to3.lzh"}));
+
+  // Without a PLACE line each DAYS counts one place.
+  list.clear();
+  pelmora::ReadPayPerUseSections(
+      IniFile("[SYUTSUBA+KYOUSOUBA_TAN]\nDAYS=2\nFILE=A,ha_to1.lzh\nFILE=B,ha_ky1.lzh\n"
+              "FILE=A,ha_to2.lzh\n"),
+      "https://h/", 0, "PATHN", choice, list);
+  EXPECT_EQ(Urls(list), QStringList({"https://h/ha_to1.lzh", "https://h/ha_ky1.lzh"}));
+}
+
+TEST(ReadPayPerUseSections, ADaysCountPastTheLargestNumberLimitsNothing) {
+  ListingChoice choice = PayPerUseChoice(2);
+  choice.latestSyu = false;
+  const QByteArray files = "FILE=A,ha_to1.lzh\nFILE=B,ha_ky1.lzh\nFILE=C,ha_ha1.lzh\n";
+  RuvList list;
+  pelmora::ReadPayPerUseSections(
+      IniFile("[SYUTSUBA+KYOUSOUBA_TAN]\nPLACE=A,B\nDAYS=2147483647\n" + files), "https://h/", 0,
+      "PATHN", choice, list);
+  EXPECT_EQ(list.size(), 3);
+  list.clear();
+  pelmora::ReadPayPerUseSections(
+      IniFile("[SYUTSUBA+KYOUSOUBA_TAN]\nPLACE=A,B\nDAYS=-2147483648\n" + files), "https://h/", 0,
+      "PATHN", choice, list);
+  EXPECT_TRUE(list.isEmpty());
+}
+
 TEST(ReadPayPerUseSections, ResultsByDateRangeWhenLatestIsOff) {
   const IniFile ini(
       "[SEISEKI+KYOUSOUBA]\nDAYS=1\nPATHN=s/,s/\nFILE=2612/ib261210.lzh\nFILE=2612/ib261211.lzh\n"
@@ -454,6 +494,98 @@ TEST(ReadPayPerUseSections, ConversionErrorsRaiseAndKeepWhatWasListed) {
                                               "https://h/", 0, "PATHN", choice, list),
                pelmora::SettingsFileError);
 }
+
+TEST(ReadPayPerUseSections, AUrlListedBeforeKeepsItsFirstEntry) {
+  RuvList list = {{"dkis1.lzh", "騎手", "/d/dkis", "", "https://h/k/dkis1.lzh", false, 999}};
+  const IniFile ini(
+      "[KISYU]\nDAYS=4\nPRICE=300,200\nPATHN=k/,k/\nFILE=dkis1.lzh\nFILE=dkis2.lzh\n"
+      "FILE=dkis2.lzh\nFILE=dkis3.lzh\nFILE=dkis4.lzh\n"
+      "[KYUSYA]\nDAYS=3\nPATHN=k/,k/\nFILE=dkis3.lzh\nFILE=ekyu.lzh\nFILE=dkis2.lzh\n");
+  pelmora::ReadPayPerUseSections(ini, "https://h/", 0, "PATHN", PayPerUseChoice(), list);
+  // Every duplicate counts towards DAYS, so dkis4 is past KISYU's limit.
+  EXPECT_EQ(UrlsAndPrices(list),
+            (std::vector<std::pair<QString, int>>{{"https://h/k/dkis1.lzh", 999},
+                                                  {"https://h/k/dkis2.lzh", 300},
+                                                  {"https://h/k/dkis3.lzh", 300},
+                                                  {"https://h/k/ekyu.lzh", 300}}));
+}
+
+// --- The number of files
+
+// Each reader stops with TooManyFilesText past kMaxListedFiles files, counted
+// over the whole list; a pay-per-use duplicate is no file of its own.
+enum class CapReader { kFlat, kFlatTwoSections, kPayPerUseEachTwice, kNewList };
+
+struct CapCase {
+  const char* name;
+  CapReader reader;
+};
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+
+// A reader, and the files it meets past the limit (0 or 1).
+class FileCountLimit : public testing::TestWithParam<std::tuple<CapCase, int>> {};
+
+TEST_P(FileCountLimit, RefusesOneFilePastTheLimit) {
+  const auto& c = std::get<0>(GetParam());
+  const int past = std::get<1>(GetParam());
+  const qsizetype files = pelmora::kMaxListedFiles + past;
+  const qsizetype half = files / 2;
+  RuvList list;
+  qsizetype listed = 0;
+  const auto read = [&] {
+    switch (c.reader) {
+      case CapReader::kFlat:
+        pelmora::ReadFlatSection(IniFile("[KISYU]\nTYPE=a\n" + FileLines("dkis", 0, files)),
+                                 "KISYU", "a", "http://h/", Choice(), list);
+        break;
+      case CapReader::kFlatTwoSections: {
+        const IniFile ini("[KISYU]\nTYPE=a\n" + FileLines("dkis", 0, half) + "[KYUSYA]\nTYPE=a\n" +
+                          FileLines("ekyu", half, files));
+        pelmora::ReadFlatSection(ini, "KISYU", "a", "http://h/", Choice(), list);
+        pelmora::ReadFlatSection(ini, "KYUSYA", "a", "http://h/", Choice(), list);
+        break;
+      }
+      case CapReader::kPayPerUseEachTwice:
+        pelmora::ReadPayPerUseSections(
+            IniFile("[KISYU]\nDAYS=" + QByteArray::number(2 * files) + "\n" +
+                    FileLines("dkis", 0, files) + FileLines("dkis", 0, files)),
+            "https://h/", 0, "PATHN", PayPerUseChoice(), list);
+        break;
+      case CapReader::kNewList:
+        listed =
+            pelmora::ReadNewList(IniFile("[NEW_A]\n" + FileLines("hb", 0, files)), "NEW_A").size();
+        return;
+    }
+    listed = list.size();
+  };
+  if (past == 0) {
+    read();
+    EXPECT_EQ(listed, files);
+    return;
+  }
+  try {
+    read();
+    ADD_FAILURE() << "listed " << listed << " files";
+  } catch (const pelmora::SettingsFileError& error) {
+    EXPECT_EQ(error.message(), pelmora::TooManyFilesText());
+  }
+  // The files up to the limit stay where the reader put them.
+  if (c.reader != CapReader::kNewList) {
+    EXPECT_EQ(list.size(), pelmora::kMaxListedFiles);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, FileCountLimit,
+    testing::Combine(testing::Values(CapCase{"Flat", CapReader::kFlat},
+                                     CapCase{"FlatTwoSections", CapReader::kFlatTwoSections},
+                                     CapCase{"PayPerUse", CapReader::kPayPerUseEachTwice},
+                                     CapCase{"NewList", CapReader::kNewList}),
+                     testing::Values(0, 1)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "OnePast" : "AtTheLimit");
+    });
 
 // --- Names that never become files
 

@@ -86,6 +86,20 @@ TEST_F(DownloadFrameTest, FlatRateRowsShowKindAndFolderAndMarkNewFiles) {
   EXPECT_EQ(page.lblSetsumei->text(), kTickFiles);
 }
 
+TEST_F(DownloadFrameTest, NewMarksGoToEveryRowOfANameThatMatchesExactly) {
+  TfraDownload& page = Page();
+  RuvList list = TwoFiles();
+  list.append(list[1]);  // listed again by another section
+  list.append(
+      {"rn3_ib261211.lzh", "成績+競走馬", "/data/ib", "", "http://h/rn3_ib261211.lzh", false, 0});
+  page.ShowFileList(list, /*payPerUse=*/false,
+                    {"hb261212.lzh", "RN3_DKIS.lzh", "hb261212.lzh", "rn3_ib261211.lzh ", ""});
+  ASSERT_EQ(page.grid1->rowCount(), 4);
+  QList<bool> marks;
+  for (int row = 0; row < 4; ++row) marks << pelmora::HasNewMark(*page.grid1, row);
+  EXPECT_EQ(marks, QList<bool>({false, true, true, false}));
+}
+
 TEST_F(DownloadFrameTest, PayPerUseRowsShowThePriceAndNoNewMark) {
   TfraDownload& page = Page();
   page.ShowFileList(TwoFiles(), /*payPerUse=*/true, {"hb261212.lzh"});

@@ -8,12 +8,14 @@
 #include <QTimer>
 
 #include "common/cp932.h"
+#include "downloader/listing/download_list.h"
 #include "downloader/listing/short_date.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/start_frame.h"
+#include "tests/downloader/file_lines.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
@@ -334,8 +336,8 @@ TEST_P(SettingsFileLimit, AFileLongerThanTheLimitIsRefused) {
   } else {
     // The hosts filled in first, so the length is the one served; the
     // padding goes to a section nothing reads.
-    QByteArray file = QByteArray(kFlatFile)
-                          .replace("{HTTP}", "127.0.0.1:" + QByteArray::number(standin_->HttpPort()));
+    QByteArray file = QByteArray(kFlatFile).replace(
+        "{HTTP}", "127.0.0.1:" + QByteArray::number(standin_->HttpPort()));
     file += "[PAD]\r\nx=";
     const qint64 length =
         pelmora::kMaxSettingsFileBytes + (c.length == FileLength::kOneByteOver ? 1 : 0);
@@ -367,6 +369,82 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsLimitCase{"FlatRateEndless", pelmora::kFlatRate, FileLength::kEndless},
         SettingsLimitCase{"PayPerUseEndless", pelmora::kPayPerUse, FileLength::kEndless}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A listing offers at most kMaxListedFiles files: at the limit each one is in
+// the grid; one more, on either plan or among the course's new files, stops
+// the listing with a message and lists nothing.
+enum class Crowded { kFlatSection, kPayPerUseSection, kNewSection };
+
+struct FileCountCase {
+  const char* name;
+  Crowded where;
+};
+void PrintTo(const FileCountCase& c, std::ostream* out) { *out << c.name; }
+
+// Where the files are, and how many there are past the limit (0 or 1).
+class ListedFileLimit : public ListingTest,
+                        public testing::WithParamInterface<std::tuple<FileCountCase, int>> {};
+
+TEST_P(ListedFileLimit, OneFilePastTheLimitListsNothing) {
+  const auto& c = std::get<0>(GetParam());
+  const int past = std::get<1>(GetParam());
+  const qsizetype files = pelmora::kMaxListedFiles + past;
+  const QByteArray site = "[SITE_DATA]\r\nURL={HTTP}/data/\r\nTYPE=rn3\r\nCOURSE_A=ca\r\n";
+  QByteArray file;
+  qsizetype rows = files;
+  bool marked = false;
+  int plan = pelmora::kFlatRate;
+  switch (c.where) {
+    case Crowded::kFlatSection:
+      file = site + "[KISYU]\r\nTYPE=a\r\n" + pelmora_test::FileLines("rn3_dkis", 0, files);
+      break;
+    case Crowded::kPayPerUseSection:
+      plan = pelmora::kPayPerUse;
+      file = "[SITE_DATA_GUEST]\r\nURLN={HTTPS}/ppu/guest/\r\n[KISYU]\r\nDAYS=" +
+             QByteArray::number(files) + "\r\nPRICE=300,200\r\n" +
+             pelmora_test::FileLines("dkis", 0, files);
+      break;
+    case Crowded::kNewSection:
+      file = site + "[NEW_A]\r\nTYPE=a\r\n" + pelmora_test::FileLines("rn3_hb", 0, files) +
+             "[KISYU]\r\nTYPE=a\r\nFILE=rn3_hb0.lzh\r\n";
+      rows = 1;
+      marked = true;
+      break;
+  }
+  standin_->SetFile(
+      plan == pelmora::kPayPerUse ? standin::kPayPerUseSettingsPath : standin::kFlatSettingsNewPath,
+      file);
+  Start(plan);
+  ChooseKinds({pelmora::kDkis});
+  List();
+
+  if (past == 0) {
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(page_->FList.size(), rows);
+    ASSERT_EQ(page_->grid1->rowCount(), rows);
+    EXPECT_EQ(pelmora::HasNewMark(*page_->grid1, int(rows) - 1), marked);
+    EXPECT_TRUE(page_->btnCheckAll->isEnabled());
+    return;
+  }
+  EXPECT_EQ(Messages(),
+            QStringList(QStringLiteral(
+                "設定ファイルを読み込めませんでした。処理を中止します。\r\n"
+                "ダウンロード可能なファイルが 10000 件を超えるため、一覧にできません。")));
+  EXPECT_TRUE(page_->FList.isEmpty());
+  EXPECT_EQ(page_->grid1->rowCount(), 0);
+  EXPECT_FALSE(page_->btnCheckAll->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListedFileLimit,
+    testing::Combine(testing::Values(FileCountCase{"FlatRate", Crowded::kFlatSection},
+                                     FileCountCase{"PayPerUse", Crowded::kPayPerUseSection},
+                                     FileCountCase{"NewFiles", Crowded::kNewSection}),
+                     testing::Values(0, 1)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "OnePast" : "AtTheLimit");
+    });
 
 // --- Pay per use
 
