@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "downloader/net/curl_library.h"
 #include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 
@@ -128,6 +129,7 @@ BENCHMARK(BM_DownloadAgainstCurl)
 }  // namespace
 
 int main(int argc, char** argv) {
+  http::CurlLibrary curl;
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  liblhasa-dev libssl-dev libturbojpeg0-dev zlib1g-dev
+  liblhasa-dev libssl-dev libcurl4-openssl-dev libturbojpeg0-dev zlib1g-dev
   # The faces the list tests open the viewers' lists in (IPA and DejaVu).
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

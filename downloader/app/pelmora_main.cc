@@ -7,6 +7,7 @@
 #include "downloader/app/sign_in.h"
 #include "downloader/app/single_instance.h"
 #include "downloader/config/settings_store.h"
+#include "downloader/net/curl_library.h"
 #include "downloader/platform/app_info.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"
@@ -14,6 +15,7 @@
 #include "downloader/platform/folders.h"
 
 int main(int argc, char** argv) {
+  http::CurlLibrary curl;
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("Pelmora"));
   app.setApplicationDisplayName(pelmora::AppTitle());

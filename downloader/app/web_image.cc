@@ -4,11 +4,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
-#include "downloader/net/reply_end.h"
 #include "downloader/net/web_url.h"
 #include "downloader/notice/jpeg_decoder.h"
 
@@ -18,7 +14,10 @@ namespace {
 constexpr int kMaxFrames = 1000;
 constexpr int kDefaultFrameDelayMs = 100;
 constexpr int kMaxRedirects = 5;
+// A picture is some kilobytes; a server that sends nothing for this long, or
+// has not sent the whole of one in a minute, is not going to.
 constexpr int kTransferTimeoutMs = 30'000;
+constexpr int kTransferDeadlineMs = 60'000;
 
 const QList<QByteArray> kFormats = {"bmp", "ico", "gif", "png", "jpeg"};
 
@@ -76,7 +75,7 @@ class PictureDecoder : public QObject {
   const notice::PictureSettings limits_;
 };
 
-WebImage::WebImage(QWidget* parent) : QLabel(parent), manager_(new QNetworkAccessManager(this)) {
+WebImage::WebImage(QWidget* parent) : QLabel(parent) {
   qRegisterMetaType<pelmora::DecodedPicture>();
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setScaledContents(false);
@@ -93,19 +92,21 @@ WebImage::WebImage(QWidget* parent) : QLabel(parent), manager_(new QNetworkAcces
   connect(decoder_, &PictureDecoder::Decoded, this, &WebImage::OnDecoded);
   thread_.setObjectName(QStringLiteral("WebImage decoder"));
   thread_.start();
+  connect(&exchange_, &http::Exchange::Finished, this, &WebImage::OnFetched);
 }
 
 WebImage::~WebImage() {
-  DropReply();
+  exchange_.Cancel();
   thread_.quit();
   thread_.wait();
   delete decoder_;
 }
 
 void WebImage::SetUrl(const QUrl& url) {
-  DropReply();
+  exchange_.Cancel();
   ++ticket_;
   url_ = url;
+  sink_.close();
   bytes_.clear();
   if (!http::IsWebUrl(url)) {
     // Reported like any other failure, once control is back in the loop.
@@ -115,40 +116,20 @@ void WebImage::SetUrl(const QUrl& url) {
     });
     return;
   }
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kMaxRedirects);
-  request.setTransferTimeout(kTransferTimeoutMs);
-  reply_ = manager_->get(request);
-  connect(reply_, &QNetworkReply::readyRead, this, &WebImage::OnReplyData);
-  connect(reply_, &QNetworkReply::finished, this, &WebImage::OnReplyFinished);
+  sink_.open(QIODevice::WriteOnly);
+  http::Request request;
+  request.url = url;
+  request.maxRedirects = kMaxRedirects;
+  request.limits = {limits_.max_file_bytes, {.deadlineMs = kTransferDeadlineMs}};
+  request.inactivityMs = kTransferTimeoutMs;
+  exchange_.Start(request, sink_);
 }
 
-void WebImage::OnReplyData() {
-  QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
-  if (!reply || reply != reply_) return;
-  bytes_ += reply->readAll();
-  if (bytes_.size() > limits_.max_file_bytes) {
-    // Aborting inside the reply's own signal upsets it; leave it first.
-    DropReply();
-    Fail(QStringLiteral("the picture is too large"));
-  }
-}
-
-void WebImage::OnReplyFinished() {
-  QNetworkReply* reply = qobject_cast<QNetworkReply*>(sender());
-  if (!reply || reply != reply_) return;
-  bytes_ += reply->readAll();
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool ok = reply->error() == QNetworkReply::NoError && status == 200 &&
-                  http::IsWebUrl(reply->url()) && bytes_.size() <= limits_.max_file_bytes;
-  const QString text = reply->error() != QNetworkReply::NoError
-                           ? reply->errorString()
-                           : QStringLiteral("HTTP %1").arg(status);
-  reply_ = nullptr;
-  reply->deleteLater();
-  if (!ok) return Fail(text);
+void WebImage::OnFetched() {
+  sink_.close();
+  const http::HttpResponse& response = exchange_.response();
+  if (!response.ok()) return Fail(response.errorText);
+  if (response.status != 200) return Fail(QStringLiteral("HTTP %1").arg(response.status));
   emit DecodeRequested(ticket_, std::exchange(bytes_, {}));
 }
 
@@ -168,13 +149,6 @@ void WebImage::ShowFrame(int frame) {
 }
 
 void WebImage::Fail(const QString& text) { emit DownLoadError(text); }
-
-void WebImage::DropReply() {
-  if (!reply_) return;
-  QNetworkReply* reply = reply_;
-  reply_ = nullptr;
-  AbortReplyLater(reply, this);
-}
 
 void WebImage::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);

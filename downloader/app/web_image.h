@@ -1,27 +1,27 @@
 // The banner's picture view: loads a picture from an http(s) URL without
-// blocking the GUI thread (the transfer runs asynchronously, the decoding on
-// a thread of the view's own), draws it unscaled at the top left and
-// animates animated pictures. Pictures come from the network, so they are
-// held to the notice's limits: at most its file size, at most its pixel
-// count (per frame and over all frames), and only the formats it reads.
+// blocking the GUI thread (the transfer runs asynchronously, on connections
+// of its own, the decoding on a thread of the view's own), draws it unscaled
+// at the top left and animates animated pictures. Pictures come from the
+// network, so they are held to the notice's limits: at most its file size,
+// at most its pixel count (per frame and over all frames), and only the
+// formats it reads; the transfer to a deadline.
 // Failures (an address that is not http(s), a network error, a status other
 // than 200, bytes that are no picture, an empty picture) arrive as
 // DownLoadError on the GUI thread; a load that a newer SetUrl replaced
 // reports nothing.
 #pragma once
 
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QList>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include "downloader/net/curl_session.h"
+#include "downloader/net/exchange.h"
 #include "downloader/notice/picture_loader.h"
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace pelmora {
 
@@ -60,17 +60,16 @@ class WebImage : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void OnReplyData();
-  void OnReplyFinished();
+  void OnFetched();
   void OnDecoded(int ticket, const pelmora::DecodedPicture& picture);
   void Fail(const QString& text);
   void ShowFrame(int frame);
-  void DropReply();
 
   notice::PictureSettings limits_;
-  QNetworkAccessManager* manager_;
-  QPointer<QNetworkReply> reply_;
+  http::CurlSession session_;
+  http::Exchange exchange_{session_};  // after the session: it goes first
   QByteArray bytes_;
+  QBuffer sink_{&bytes_};
   QUrl url_;
   int ticket_ = 0;
   DecodedPicture picture_;

@@ -2,43 +2,25 @@
 // size limit.
 #include "downloader/net/file_fetch.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTimer>
+#include <algorithm>
 
 #include "downloader/net/http_client.h"
-#include "downloader/net/reply_end.h"
 #include "downloader/net/web_url.h"
 
 namespace pelmora {
-namespace {
 
-int StatusOf(const QNetworkReply& reply) {
-  return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+FileFetch::FileFetch(QObject* parent) : QObject(parent) {
+  connect(&exchange_, &http::Exchange::Finished, this, &FileFetch::OnFinished);
 }
 
-bool IsRedirect(int status) { return status >= 300 && status < 400; }
-
-}  // namespace
-
-FileFetch::FileFetch(QObject* parent)
-    : QObject(parent), manager_(new QNetworkAccessManager(this)) {
-  deadline_.setSingleShot(true);
-  connect(&deadline_, &QTimer::timeout, this, [this] {
-    Fail(QStringLiteral("no whole answer within %1 ms").arg(deadline_.interval()));
-  });
-}
-
-FileFetch::~FileFetch() { DropReply(); }
+FileFetch::~FileFetch() = default;
 
 void FileFetch::Start(const QUrl& url, const QString& path, Limits limits) {
-  DropReply();
-  deadline_.stop();
+  exchange_.Cancel();
   const int ticket = ++ticket_;
   running_ = true;
   errorText_.clear();
-  received_ = 0;
-  maxBytes_ = limits.maxBytes;
   file_ = std::make_unique<QSaveFile>(path);
   QString refusal;
   if (!http::IsWebUrl(url)) {
@@ -53,49 +35,17 @@ void FileFetch::Start(const QUrl& url, const QString& path, Limits limits) {
     });
     return;
   }
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(http::HttpClient::kMaxRedirects);
-  request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  // The body arrives as sent, so the limit counts the bytes of the file.
-  request.setRawHeader("Accept-Encoding", "identity");
-  reply_ = manager_->get(request);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &FileFetch::OnHeader);
-  connect(reply_, &QNetworkReply::readyRead, this, &FileFetch::OnData);
-  connect(reply_, &QNetworkReply::finished, this, &FileFetch::OnFinished);
-  deadline_.start(limits.deadlineMs);
-}
-
-void FileFetch::OnHeader() {
-  if (!reply_) return;
-  const int status = StatusOf(*reply_);
-  if (status == 0 || IsRedirect(status)) return;  // the redirect is Qt's to follow
-  if (status >= 400) return Fail(QStringLiteral("HTTP %1").arg(status));
-  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid() && length.toLongLong() > maxBytes_)
-    Fail(QStringLiteral("the answer is longer than %1 bytes").arg(maxBytes_));
-}
-
-void FileFetch::OnData() {
-  if (!reply_ || IsRedirect(StatusOf(*reply_))) return;
-  const QByteArray data = reply_->readAll();
-  if (data.size() > maxBytes_ - received_)
-    return Fail(QStringLiteral("the answer is longer than %1 bytes").arg(maxBytes_));
-  if (file_->write(data) != data.size())
-    return Fail(QStringLiteral("cannot write: %1").arg(file_->errorString()));
-  received_ += data.size();
+  http::Request request;
+  request.url = url;
+  request.maxRedirects = http::HttpClient::kMaxRedirects;
+  request.limits = {limits.maxBytes, {.deadlineMs = limits.deadlineMs}};
+  request.inactivityMs = std::min(limits.deadlineMs, http::HttpClient::kDefaultTimeoutMs);
+  exchange_.Start(request, *file_);
 }
 
 void FileFetch::OnFinished() {
-  OnData();
-  if (!reply_) return;  // failed on the last block
-  QNetworkReply* reply = reply_;
-  reply_ = nullptr;
-  reply->deleteLater();
-  const int status = StatusOf(*reply);
-  if (reply->error() != QNetworkReply::NoError) return Fail(reply->errorString());
-  if (status < 200 || status >= 300) return Fail(QStringLiteral("HTTP %1").arg(status));
+  const http::HttpResponse& response = exchange_.response();
+  if (!response.ok()) return Fail(response.errorText);
   if (!file_->commit()) return Fail(QStringLiteral("cannot save: %1").arg(file_->errorString()));
   End(true);
 }
@@ -103,22 +53,14 @@ void FileFetch::OnFinished() {
 void FileFetch::Fail(const QString& text) {
   if (!running_) return;
   errorText_ = text;
-  DropReply();
+  exchange_.Cancel();
   End(false);
 }
 
 void FileFetch::End(bool saved) {
   running_ = false;
-  deadline_.stop();
   file_.reset();  // uncommitted: the previous file stays as it was
   emit Finished(saved);
-}
-
-void FileFetch::DropReply() {
-  if (!reply_) return;
-  QNetworkReply* reply = reply_;
-  reply_ = nullptr;
-  AbortReplyLater(reply, this);
 }
 
 }  // namespace pelmora

@@ -3,10 +3,11 @@
 // returns at once, the transfer runs in the event loop, and Finished follows.
 //
 // Contract:
-// - Its own network access: no account is offered to a challenge, and no
-//   cookie of the sign-in's goes along.
+// - Its own connections (a session of its own, beside HttpClient's requests):
+//   no account is offered to a challenge, and no cookie goes along.
 // - GET only; redirects are followed (at most HttpClient::kMaxRedirects),
-//   never from https to http. A status other than 2xx fails.
+//   never from https to http. A status other than 2xx fails at the header,
+//   its body unread.
 // - A deadline bounds the whole fetch, however steadily the server trickles,
 //   and a size limit bounds the body (a Content-Length past it fails at once).
 // - The file is replaced only by a whole answer (QSaveFile); a failure leaves
@@ -18,15 +19,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QSaveFile>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "downloader/net/curl_session.h"
+#include "downloader/net/exchange.h"
 
 namespace pelmora {
 
@@ -51,19 +50,13 @@ class FileFetch : public QObject {
   void Finished(bool saved);
 
  private:
-  void OnHeader();
-  void OnData();
   void OnFinished();
   void Fail(const QString& text);
   void End(bool saved);
-  void DropReply();
 
-  QNetworkAccessManager* manager_;
-  QPointer<QNetworkReply> reply_;
+  http::CurlSession session_;
+  http::Exchange exchange_{session_};  // after the session: it goes first
   std::unique_ptr<QSaveFile> file_;
-  QTimer deadline_;
-  qint64 maxBytes_ = 0;
-  qint64 received_ = 0;
   bool running_ = false;
   int ticket_ = 0;  // tells a queued failure of an earlier Start from the current one
   QString errorText_;

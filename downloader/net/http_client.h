@@ -4,6 +4,9 @@
 // FWinInetHttpClient), sharing one cookie jar so the gateway's session cookie
 // set at sign-in reaches the purchase.
 //
+// It runs on libcurl (exchange.h), which hands every byte of every body to
+// our code, so the limits below hold whatever the status.
+//
 // Contract:
 // - Synchronous for the caller: Get/Post return when the request is over, while
 //   the GUI keeps handling events (a local event loop). Requests never nest:
@@ -11,17 +14,20 @@
 //   once with HttpError::kBusy and sends nothing.
 // - A status of 300 or more is a failure (HttpError::kStatus). It is decided as
 //   soon as the response header arrives: LastResponse() then holds the status,
-//   the Location header and the raw header text, and nothing of the body is
-//   written to the caller's sink.
+//   the Location header and the raw header text, nothing of the body is
+//   written to the caller's sink, and the connection is closed without reading
+//   the rest. (The one exception: a 401 whose challenge the account answers;
+//   its body is read and thrown away, up to kMaxChallengeBodyBytes.)
 // - GET follows redirects (301, 302, 303, 307, 308; at most kMaxRedirects) on
 //   its own; one from https to http, or to another scheme, is refused
 //   (HttpError::kRedirect, the 3xx response readable). POST never follows: a
-//   302 answer is a kStatus failure with its Location readable.
+//   302 answer is a kStatus failure with its Location readable. Cookies of
+//   every answer go into the jar, and out of it with every request.
 // - Form POSTs send the given lines joined with "&", as EncodeForm describes
 //   (http_form.h), with the type "application/x-www-form-urlencoded". A POST
-//   goes out once: when the connection closes before its answer, it fails
-//   (kNetwork) rather than being sent again, since the server may have acted
-//   on it (a purchase is charged).
+//   goes out once, on a connection of its own: when the connection closes
+//   before its answer, it fails (kNetwork) rather than being sent again, since
+//   the server may have acted on it (a purchase is charged).
 // - The body is written to the sink as it arrives; Progress(received, total)
 //   follows every block, total being the Content-Length or 0 when the
 //   response has none. GetToFile/PostToFile write through QSaveFile: a failed or
@@ -41,50 +47,31 @@
 //   quitting): the request fails, and GetToFile/PostToFile save nothing.
 // - Every request has an inactivity timeout (SetTimeout): no byte sent or
 //   received for that long fails it with HttpError::kTimeout.
+// - Requests on this client never nest with those of another HttpClient; the
+//   background fetches (FileFetch, the banner's pictures) run beside them.
 // - Destroying a client aborts its running request; the caller's Get/Post then
 //   returns false without touching the client again.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
-#include <limits>
+
+#include "downloader/net/curl_session.h"
+#include "downloader/net/http_response.h"
+#include "downloader/net/request_limits.h"
 
 class QIODevice;
-class QNetworkReply;
 
 namespace http {
 
-enum class HttpError {
-  kNone,
-  kBusy,       // another request was running on this thread
-  kNetwork,    // no connection, TLS failure, connection lost mid-body
-  kStatus,     // status 300 or more (body not read)
-  kRedirect,   // a redirect that may not be followed, or too many
-  kTimeout,    // no progress for the timeout
-  kAborted,    // Abort() or the client went away
-  kLocalFile,  // the target file or sink could not be written
-  kTooLarge,   // the body is longer than the request allows (not read further)
-};
-
-// What came back of the last request.
-struct HttpResponse {
-  int status = 0;        // 0 when no response header arrived
-  QByteArray reason;     // reason phrase of the status line
-  QByteArray location;   // the Location header as sent, empty when none
-  QByteArray rawHeader;  // "HTTP/1.1 <status> <reason>\r\n" + "Name: value\r\n"... + "\r\n"
-  QUrl url;              // the URL that answered (after redirects)
-  HttpError error = HttpError::kNone;
-  QString errorText;  // for logs and messages; empty on success
-
-  bool ok() const { return error == HttpError::kNone; }
-  QByteArray StatusText() const { return status ? QByteArray::number(status) : QByteArray(); }
-};
+class Exchange;
+enum class Method;
 
 class HttpClient : public QObject {
   Q_OBJECT
@@ -92,7 +79,7 @@ class HttpClient : public QObject {
   static constexpr int kDefaultTimeoutMs = 60'000;
   static constexpr int kMaxRedirects = 10;
   // For bodies that go to a file as they come: no limit but the disk's.
-  static constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max();
+  static constexpr qint64 kNoLimit = http::kNoLimit;
   // For a body held in memory whose caller names no limit: bounded all the
   // same, and far above any page or file of the service.
   static constexpr qint64 kDefaultMaxBufferedBytes = qint64(16) << 20;
@@ -103,8 +90,7 @@ class HttpClient : public QObject {
   explicit HttpClient(QNetworkCookieJar* cookies, QObject* parent = nullptr);
   ~HttpClient() override;
 
-  // The account for HTTP authentication; empty user: none. Forgets what the
-  // client had cached for the previous account.
+  // The account for HTTP authentication; empty user: none.
   void SetCredentials(const QString& user, const QString& password);
   void SetTimeout(int milliseconds);
   void SetCaCertificates(const QList<QSslCertificate>& authorities);
@@ -134,8 +120,6 @@ class HttpClient : public QObject {
   void Progress(qint64 received, qint64 total);
 
  private:
-  class Transfer;
-  enum class Method { kGet, kPost };
   bool RefuseNested();  // sets last_ and returns true while a request runs
   bool Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body,
            qint64 maxBytes);
@@ -144,14 +128,12 @@ class HttpClient : public QObject {
   bool RunToBuffer(Method method, const QUrl& url, const QByteArray& form, QByteArray* body,
                    qint64 maxBytes);
 
-  // Deleted later when the client goes during a request: the reply that is
-  // emitting a signal must outlive its emission.
-  QNetworkAccessManager* manager_ = new QNetworkAccessManager;
+  CurlSession session_;
+  QPointer<QNetworkCookieJar> cookies_;
   QString user_;
   QString password_;
   int timeoutMs_ = kDefaultTimeoutMs;
-  QList<QSslCertificate> authorities_;
-  Transfer* running_ = nullptr;
+  Exchange* running_ = nullptr;  // on the stack of Run
   HttpResponse last_;
 };
 

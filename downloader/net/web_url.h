@@ -13,4 +13,12 @@ inline bool IsWebUrl(const QUrl& url) {
          (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+// Same scheme, host and port (the scheme's own port when none is written).
+inline bool SameOrigin(const QUrl& a, const QUrl& b) {
+  const auto port = [](const QUrl& url) {
+    return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+  };
+  return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
+}
+
 }  // namespace http

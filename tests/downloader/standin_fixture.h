@@ -8,11 +8,26 @@
 #include <QApplication>
 #include <QNetworkCookieJar>
 #include <QTemporaryDir>
+#include <iterator>
 #include <memory>
+#include <ostream>
 
 #include "downloader/net/http_client.h"
 #include "tests/downloader/signal_wait.h"
 #include "tools/standin/standin.h"
+
+namespace http {
+
+// Failure lines name the error.
+inline void PrintTo(HttpError error, std::ostream* out) {
+  static constexpr const char* kNames[] = {"kNone",     "kBusy",    "kNetwork",
+                                           "kStatus",   "kRedirect", "kTimeout",
+                                           "kAborted",  "kLocalFile", "kTooLarge"};
+  const auto index = static_cast<size_t>(error);
+  *out << (index < std::size(kNames) ? kNames[index] : "HttpError?");
+}
+
+}  // namespace http
 
 namespace ruv_test {
 
@@ -40,6 +55,21 @@ class RequestCounter : public QObject {
 
  private:
   int count_ = 0;
+};
+
+// Records the connections the stand-in saw end, with the body bytes it sent on
+// each, heard on this thread from the moment it is made.
+class ClosedConnections : public QObject {
+ public:
+  explicit ClosedConnections(standin::Service& service) {
+    connect(&service, &standin::Service::ConnectionClosed, this,
+            [this](qint64 bodyBytesSent) { sent_.append(bodyBytesSent); });
+  }
+  const QList<qint64>& bodyBytesSent() const { return sent_; }
+  bool WaitForFirst() { return pelmora_test::WaitUntil([this] { return !sent_.isEmpty(); }); }
+
+ private:
+  QList<qint64> sent_;
 };
 
 class StandInTest : public ::testing::Test {

@@ -44,6 +44,8 @@ QByteArray ReasonPhrase(int status) {
       return "Not Found";
     case 405:
       return "Method Not Allowed";
+    case 407:
+      return "Proxy Authentication Required";
     case 411:
       return "Length Required";
     case 413:
@@ -78,12 +80,15 @@ class HttpServer::Listener : public QTcpServer {
 // response's delivery.
 class HttpServer::Connection : public QObject {
  public:
-  Connection(QTcpSocket* socket, const Handler& handler, bool tls)
+  Connection(HttpServer* server, QTcpSocket* socket, const Handler& handler, bool tls)
       : QObject(socket), socket_(socket), handler_(handler), tls_(tls) {
     connect(socket_, &QTcpSocket::readyRead, this, &Connection::OnReadyRead);
     connect(socket_, &QTcpSocket::bytesWritten, this, &Connection::SendMore);
     if (auto* tls_socket = qobject_cast<QSslSocket*>(socket_))
       connect(tls_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::SendMore);
+    connect(socket_, &QTcpSocket::disconnected, server, [this, server] {
+      emit server->connectionClosed(bodyBytesWritten_);
+    });
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
   }
 
@@ -149,6 +154,9 @@ class HttpServer::Connection : public QObject {
     sent_ = 0;
     const Delivery& delivery = response_.delivery;
     if (delivery.closeWithoutAnswer) return Drop();
+    if (delivery.sendBufferBytes > 0)
+      socket_->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption,
+                               delivery.sendBufferBytes);
     if (delivery.framing == Delivery::Framing::kCloseDelimited) closeAfter_ = true;
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(response_.status) + ' ' +
@@ -204,6 +212,7 @@ class HttpServer::Connection : public QObject {
       else
         socket_->write(data);
       sent_ += length;
+      bodyBytesWritten_ += length;
       if (delivery.pieceDelayMs > 0 && sent_ < size) {
         paused_ = true;
         QTimer::singleShot(delivery.pieceDelayMs, this, [this] {
@@ -266,6 +275,7 @@ class HttpServer::Connection : public QObject {
   QByteArray buffer_;
   Response response_;
   qint64 sent_ = 0;
+  qint64 bodyBytesWritten_ = 0;  // of every answer on this connection
   bool responding_ = false;
   bool paused_ = false;
   bool closeAfter_ = false;
@@ -310,8 +320,7 @@ void HttpServer::Accept(qintptr socketDescriptor, bool tls) {
     delete socket;
     return;
   }
-  connect(socket, &QTcpSocket::disconnected, this, &HttpServer::connectionClosed);
-  new Connection(socket, handler_, tls);
+  new Connection(this, socket, handler_, tls);
   if (tls) static_cast<QSslSocket*>(socket)->startServerEncryption();
 }
 

@@ -58,6 +58,10 @@ struct Delivery {
   int pieceBytes = 0;     // > 0: write the body in pieces of this size ...
   int pieceDelayMs = 0;   // ... pausing this long before each piece (a slow trickle)
   int headerDelayMs = 0;  // pause before the status line (a server that does not answer)
+  // > 0: the connection's kernel send buffer, fixed at about this size (the
+  // kernel's own sizing lets megabytes wait there on loopback), so that what
+  // the server has sent is close to what the client has read.
+  int sendBufferBytes = 0;
   // Close the connection after reading the request, without a byte of answer
   // (a kept-alive connection the server closed just as the request came).
   bool closeWithoutAnswer = false;
@@ -103,8 +107,10 @@ class HttpServer : public QObject {
   quint16 HttpsPort() const;
 
  signals:
-  // A client's connection ended, whichever side closed it.
-  void connectionClosed();
+  // A client's connection ended, whichever side closed it, after
+  // `bodyBytesSent` bytes of answer bodies had been handed to its socket
+  // (framing not counted).
+  void connectionClosed(qint64 bodyBytesSent);
 
  private:
   class Listener;

@@ -254,16 +254,27 @@ Response Service::RouteWithBehaviour(const Request& request, const RecordedReque
     --behaviour->passTimes;
     return Route(request, record);
   }
+  const auto fill = [&behaviour](Response* response) {
+    response->delivery = behaviour->delivery;
+    if (behaviour->endlessBody || behaviour->fillTo > 0)
+      FillBody(response, behaviour->endlessBody ? kEndless : behaviour->fillTo);
+  };
   if (behaviour != behaviours_.end() && behaviour->failTimes != 0) {
     if (behaviour->failTimes > 0) --behaviour->failTimes;
-    return Answer(behaviour->failStatus, ReasonPhrase(behaviour->failStatus), "text/plain");
+    Response failure =
+        Answer(behaviour->failStatus, ReasonPhrase(behaviour->failStatus), "text/plain");
+    failure.headers += behaviour->failHeaders;
+    fill(&failure);
+    return failure;
   }
   Response response = Route(request, record);
   if (behaviour != behaviours_.end()) {
     if (!behaviour->reason.isEmpty()) response.reason = behaviour->reason;
-    response.delivery = behaviour->delivery;
-    if (response.status < 300 && (behaviour->endlessBody || behaviour->fillTo > 0))
-      FillBody(&response, behaviour->endlessBody ? kEndless : behaviour->fillTo);
+    if (response.status < 300) {
+      fill(&response);
+    } else {
+      response.delivery = behaviour->delivery;
+    }
   }
   return response;
 }

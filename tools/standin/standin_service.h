@@ -83,14 +83,17 @@ struct RecordedRequest {
 struct Behaviour {
   int passTimes = 0;     // answer this many times as if no behaviour were set, then:
   int failTimes = 0;     // answer `failStatus` this many times first; -1: always
-  int failStatus = 500;  // e.g. 404, 500
-  QByteArray reason;     // reason phrase of the route's own answer (empty: standard)
-  Delivery delivery;     // how the route's answer goes out (see http_server.h)
-  // The route's own successful answer (status below 300; a challenge or an
-  // error ends as usual) with filler bytes after its body: up to `fillTo`
-  // bytes in all (a longer body is sent whole), or without end when
-  // `endlessBody` is set (sent chunked, or close-delimited when the delivery
-  // says so).
+  int failStatus = 500;  // e.g. 404, 500, 401, 407
+  // Sent with each `failStatus` answer, e.g. a challenge
+  // {"WWW-Authenticate", "Basic realm=\"x\""} or {"Proxy-Authenticate", ...}.
+  HeaderList failHeaders;
+  QByteArray reason;  // reason phrase of the route's own answer (empty: standard)
+  Delivery delivery;  // how the answer goes out, a failure's too (see http_server.h)
+  // Filler bytes after the body of a `failStatus` answer, or of the route's
+  // own successful answer (status below 300; the route's own challenges and
+  // errors end as usual): up to `fillTo` bytes in all (a longer body is sent
+  // whole), or without end when `endlessBody` is set (sent chunked, or
+  // close-delimited when the delivery says so).
   qint64 fillTo = 0;
   bool endlessBody = false;
 };
@@ -169,8 +172,9 @@ class Service : public QObject {
   // A request to `path` arrived (emitted on the service's thread, before it
   // is answered).
   void RequestReceived(const QByteArray& path);
-  // A client's connection ended (emitted on the service's thread).
-  void ConnectionClosed();
+  // A client's connection ended (emitted on the service's thread), after
+  // `bodyBytesSent` bytes of answer bodies went to it.
+  void ConnectionClosed(qint64 bodyBytesSent);
 
  private:
   struct Session {
