@@ -71,6 +71,10 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   tmrAd->setInterval(0);
   connect(tmrAd, &QTimer::timeout, this, &TfrmRuvNavi::tmrAdTimer);
   ApplyCommandStates();
+  // Every loop of the program ended at once (its quitting without a close):
+  // the running request has failed with them, and the settings are written
+  // as a close would.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmRuvNavi::WriteSettingsOnce);
 }
 
 TfrmRuvNavi::~TfrmRuvNavi() {
@@ -276,15 +280,23 @@ void TfrmRuvNavi::WriteSettings() {
 
 void TfrmRuvNavi::closeEvent(QCloseEvent* event) {
   if (operationRunning_) {
-    // Never close under a running sign-in or download: stop it, and close
-    // once it has ended.
+    // Never close under a running sign-in, listing or download: its request
+    // ends now (a file being received is not kept), and the window closes
+    // at rest once the operation has unwound.
     closeAfterOperation_ = true;
+    httpCredit->Abort();
     if (commandState_ == CommandState::kSignedIn) btnAbortClick();
     event->ignore();
     return;
   }
-  if (cipher_) WriteSettings();
+  WriteSettingsOnce();
   event->accept();
+}
+
+void TfrmRuvNavi::WriteSettingsOnce() {
+  if (!cipher_ || settingsWritten_) return;
+  settingsWritten_ = true;
+  WriteSettings();
 }
 
 void TfrmRuvNavi::ShowPage(int page, bool back) { pager_->ShowPage(page, back); }

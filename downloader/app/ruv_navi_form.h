@@ -26,6 +26,7 @@
 #include "downloader/config/provider_profiles.h"
 #include "downloader/config/service_config.h"
 #include "downloader/config/settings_store.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/pages/download_page.h"
@@ -113,6 +114,10 @@ class TfrmRuvNavi : public QMainWindow {
   void BeginOperation();
   void EndOperation();
   bool OperationRunning() const { return operationRunning_; }
+  // The window was asked to close (or the program to quit) while an
+  // operation ran: its request has been ended, and the operation starts no
+  // other and shows no failure on its way out.
+  bool CloseRequested() const { return closeAfterOperation_; }
 
   DownloadPage& downloadPage() { return *fraDownload1; }
   PageSwitcher& pages() { return *pager_; }
@@ -145,6 +150,9 @@ class TfrmRuvNavi : public QMainWindow {
   // client of the program shares.
   QNetworkCookieJar* cookieJar;
   http::HttpClient* httpCredit;
+  // How long each kind of request may take, and how large a data file may
+  // be (answer_limits.h).
+  RequestBounds requestBounds;
 
   // Hooks of the network code; empty until it is connected.
   std::function<void()> connectHook;
@@ -188,6 +196,9 @@ class TfrmRuvNavi : public QMainWindow {
   // configuration's file (a local stand-in's) besides the system's.
   void TrustConfiguredAuthorities();
   void WriteSettings();
+  // Writes the settings the first time the program ends: by the close, or
+  // by the quitting that ended every loop without one.
+  void WriteSettingsOnce();
   void ApplyCommandStates();
   void ShowBannerFile(bool saved);
 
@@ -198,6 +209,7 @@ class TfrmRuvNavi : public QMainWindow {
   bool operationRunning_ = false;
   bool abortAfterOperation_ = false;
   bool closeAfterOperation_ = false;
+  bool settingsWritten_ = false;  // by the close; a quit after it writes nothing more
 };
 
 }  // namespace pelmora

@@ -148,10 +148,10 @@ bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
   QByteArray body;
   if (!Allowed(url)) {
     // Not a place for the account: nothing is sent.
-  } else if (http.Post(url, FormLines(), &body, kMaxPageBytes)) {
+  } else if (http.Post(url, FormLines(), &body, PageLimits())) {
     obtained = true;
-  } else if (http.LastResponse().status == 302) {
-    if (http.Get(url, &body, kMaxPageBytes)) {
+  } else if (http.LastResponse().status == 302 && !form_.CloseRequested()) {
+    if (http.Get(url, &body, PageLimits())) {
       obtained = true;
     } else {
       const http::HttpResponse& failed = http.LastResponse();
@@ -173,7 +173,7 @@ void SignIn::PostChargeLogin(const QUrl& url, SignInResponse* response) {
   response->status.clear();
   if (Allowed(url)) {
     QByteArray body;
-    const bool done = http.Post(url, FormLines(), &body, kMaxPageBytes);
+    const bool done = http.Post(url, FormLines(), &body, PageLimits());
     if (done) response->body = body;
     const http::HttpResponse& answer = http.LastResponse();
     response->header = answer.rawHeader;
@@ -190,7 +190,7 @@ void SignIn::FollowRedirect(const QUrl& url, SignInResponse* response) {
   if (!Allowed(url)) return;
   response->status.clear();
   QByteArray body;
-  if (http.Get(url, &body, kMaxPageBytes)) {
+  if (http.Get(url, &body, PageLimits())) {
     response->body = body;
     response->header = http.LastResponse().rawHeader;
   }
@@ -200,7 +200,10 @@ void SignIn::FollowRedirect(const QUrl& url, SignInResponse* response) {
 }
 
 void SignIn::SucceedWith(void (*opener)(TfrmRuvNavi&)) {
+  // The window is closing: no download page, and no listing.
+  const bool ended = Ended();
   Finish();
+  if (ended) return;
   form_.SetCommandState(CommandState::kSignedIn);
   form_.fraBrowser1->CreateBrowser();
   form_.fraBrowser1->quiet = true;
@@ -208,7 +211,11 @@ void SignIn::SucceedWith(void (*opener)(TfrmRuvNavi&)) {
 }
 
 void SignIn::Fail(const QString& message, const SignInResponse& response) {
+  // Ended by the window's closing or the program's quitting, not by the
+  // gateway: nothing to tell.
+  const bool ended = Ended();
   Finish();
+  if (ended) return;
   form_.dialogs().ShowMessage(
       MessageKind::kError, response.tooLarge ? message + kCrLf + kCrLf + TooLargeAnswerText()
                                              : message);
@@ -226,6 +233,8 @@ void SignIn::Finish() {
   form_.EndOperation();
 }
 
+http::RequestLimits SignIn::PageLimits() const { return {kMaxPageBytes, form_.requestBounds.page}; }
+
 QList<QByteArray> SignIn::FormLines() const {
   return SignInFormLines(form_.profile, form_.settings);
 }
@@ -236,7 +245,14 @@ QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSe
           QByteArray::fromStdString(profile.CurPasswordField) + '=' + ToCp932(settings.gPass)};
 }
 
+bool SignIn::Ended() const {
+  return form_.CloseRequested() ||
+         form_.httpCredit->LastResponse().error == http::HttpError::kAborted;
+}
+
 bool SignIn::Allowed(const QUrl& url) const {
+  // Once the window is closing, no request starts.
+  if (form_.CloseRequested()) return false;
   return MayCarryCredentials(url, CredentialHosts(form_.serviceConfig));
 }
 

@@ -25,6 +25,7 @@
 
 #include "downloader/config/pelmora_settings.h"
 #include "downloader/config/provider_profiles.h"
+#include "downloader/net/request_limits.h"
 
 namespace pelmora {
 
@@ -70,6 +71,12 @@ class SignIn {
   void NoteRefusal(SignInResponse* response) const;
   void Finish();  // the account forgotten, the commands back
   QList<QByteArray> FormLines() const;
+  // A gateway page's size limit and time bound.
+  http::RequestLimits PageLimits() const;
+  // The window's closing, or the program's quitting, ended the sign-in (no
+  // one else can: Abort is not offered while it runs).
+  bool Ended() const;
+  // The account may go to `url`, and the window is not closing.
   bool Allowed(const QUrl& url) const;
 
   TfrmRuvNavi& form_;

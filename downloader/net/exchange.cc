@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "downloader/net/curl_session.h"
+#include "downloader/net/size_limited_sink.h"
 #include "downloader/net/web_url.h"
 
 namespace http {
@@ -257,7 +258,12 @@ bool Exchange::OnBody(const char* data, qint64 size) {
     return false;
   }
   if (sink_->write(data, size) != size) {
-    Decide(HttpError::kLocalFile, QStringLiteral("cannot write: %1").arg(sink_->errorString()));
+    const auto* limited = dynamic_cast<const SizeLimitedSink*>(sink_);
+    if (limited && limited->OverLimit()) {
+      Decide(HttpError::kTooLarge, sink_->errorString());
+    } else {
+      Decide(HttpError::kLocalFile, QStringLiteral("cannot write: %1").arg(sink_->errorString()));
+    }
     return false;
   }
   received_ += size;

@@ -43,31 +43,31 @@ void HttpClient::Abort() {
   if (running_) running_->Fail(HttpError::kAborted, QStringLiteral("aborted"));
 }
 
-bool HttpClient::Get(const QUrl& url, QIODevice& body, qint64 maxBytes) {
-  return Run(Method::kGet, url, {}, body, maxBytes);
+bool HttpClient::Get(const QUrl& url, QIODevice& body, const RequestLimits& limits) {
+  return Run(Method::kGet, url, {}, body, limits);
 }
 
 bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body,
-                      qint64 maxBytes) {
-  return Run(Method::kPost, url, EncodeForm(formLines), body, maxBytes);
+                      const RequestLimits& limits) {
+  return Run(Method::kPost, url, EncodeForm(formLines), body, limits);
 }
 
-bool HttpClient::Get(const QUrl& url, QByteArray* body, qint64 maxBytes) {
-  return RunToBuffer(Method::kGet, url, {}, body, maxBytes);
+bool HttpClient::Get(const QUrl& url, QByteArray* body, const RequestLimits& limits) {
+  return RunToBuffer(Method::kGet, url, {}, body, limits);
 }
 
 bool HttpClient::Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body,
-                      qint64 maxBytes) {
-  return RunToBuffer(Method::kPost, url, EncodeForm(formLines), body, maxBytes);
+                      const RequestLimits& limits) {
+  return RunToBuffer(Method::kPost, url, EncodeForm(formLines), body, limits);
 }
 
-bool HttpClient::GetToFile(const QUrl& url, const QString& path, qint64 maxBytes) {
-  return RunToFile(Method::kGet, url, {}, path, maxBytes);
+bool HttpClient::GetToFile(const QUrl& url, const QString& path, const RequestLimits& limits) {
+  return RunToFile(Method::kGet, url, {}, path, limits);
 }
 
 bool HttpClient::PostToFile(const QUrl& url, const QList<QByteArray>& formLines,
-                            const QString& path, qint64 maxBytes) {
-  return RunToFile(Method::kPost, url, EncodeForm(formLines), path, maxBytes);
+                            const QString& path, const RequestLimits& limits) {
+  return RunToFile(Method::kPost, url, EncodeForm(formLines), path, limits);
 }
 
 bool HttpClient::RefuseNested() {
@@ -79,7 +79,7 @@ bool HttpClient::RefuseNested() {
 }
 
 bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body,
-                     qint64 maxBytes) {
+                     const RequestLimits& limits) {
   if (RefuseNested()) return false;
   t_requestRunning = true;
   const QPointer<HttpClient> alive(this);
@@ -95,7 +95,7 @@ bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIO
   request.password = password_;
   request.cookies = cookies_;
   request.maxRedirects = method == Method::kGet ? kMaxRedirects : 0;
-  request.limits.maxBytes = maxBytes;
+  request.limits = limits;
   request.inactivityMs = timeoutMs_;
   running_ = &exchange;
   exchange.Start(request, body);
@@ -111,15 +111,15 @@ bool HttpClient::Run(Method method, const QUrl& url, const QByteArray& form, QIO
 }
 
 bool HttpClient::RunToBuffer(Method method, const QUrl& url, const QByteArray& form,
-                             QByteArray* body, qint64 maxBytes) {
+                             QByteArray* body, const RequestLimits& limits) {
   body->clear();
   QBuffer buffer(body);
   buffer.open(QIODevice::WriteOnly);
-  return Run(method, url, form, buffer, maxBytes);
+  return Run(method, url, form, buffer, limits);
 }
 
 bool HttpClient::RunToFile(Method method, const QUrl& url, const QByteArray& form,
-                           const QString& path, qint64 maxBytes) {
+                           const QString& path, const RequestLimits& limits) {
   if (RefuseNested()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -129,7 +129,7 @@ bool HttpClient::RunToFile(Method method, const QUrl& url, const QByteArray& for
     return false;
   }
   const QPointer<HttpClient> alive(this);
-  if (!Run(method, url, form, file, maxBytes)) return false;  // the save file is discarded
+  if (!Run(method, url, form, file, limits)) return false;  // the save file is discarded
   if (!alive) return false;
   if (!file.commit()) {
     last_.error = HttpError::kLocalFile;

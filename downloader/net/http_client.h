@@ -32,11 +32,13 @@
 //   follows every block, total being the Content-Length or 0 when the
 //   response has none. GetToFile/PostToFile write through QSaveFile: a failed or
 //   aborted transfer leaves the previous file, or none, never a part.
-// - A body longer than the request's `maxBytes` fails (HttpError::kTooLarge):
-//   at the header when its Content-Length says so, else as soon as the bytes
-//   pass the limit; nothing past the limit reaches the sink. A body held in
-//   memory always has a limit: the caller's (answer_limits.h has the
-//   downloader's), else kDefaultMaxBufferedBytes.
+// - Each request carries its limits (request_limits.h; answer_limits.h has
+//   the downloader's). A body longer than `maxBytes` fails
+//   (HttpError::kTooLarge): at the header when its Content-Length says so,
+//   else as soon as the bytes pass the limit; nothing past the limit reaches
+//   the sink. A sink may refuse a write as too large itself (SizeLimitedSink);
+//   that fails the same way. A body held in memory always has a limit: the
+//   caller's, else kDefaultMaxBufferedBytes.
 // - SetCredentials: HTTP authentication (Basic or Digest, on the server's
 //   challenge) for the host, port and scheme of the URL the caller asked for;
 //   never sent to a host a redirect leads to.
@@ -45,8 +47,10 @@
 // - Abort() ends the running transfer (HttpError::kAborted); nothing otherwise.
 //   So does anything else that ends the local event loop (the application
 //   quitting): the request fails, and GetToFile/PostToFile save nothing.
-// - Every request has an inactivity timeout (SetTimeout): no byte sent or
-//   received for that long fails it with HttpError::kTimeout.
+// - Every request ends in a bounded time, failing with HttpError::kTimeout:
+//   when no byte is sent or received for the client's inactivity timeout
+//   (SetTimeout), and when it is over its own time bound (a deadline on the
+//   whole request, or a lowest speed held over each window).
 // - Requests on this client never nest with those of another HttpClient; the
 //   background fetches (FileFetch, the banner's pictures) run beside them.
 // - Destroying a client aborts its running request; the caller's Get/Post then
@@ -95,19 +99,20 @@ class HttpClient : public QObject {
   void SetTimeout(int milliseconds);
   void SetCaCertificates(const QList<QSslCertificate>& authorities);
 
-  // Each returns true when the request completed with a status below 300 and
-  // the whole body, at most `maxBytes` long, was written. `body` must be
-  // open for writing.
-  bool Get(const QUrl& url, QIODevice& body, qint64 maxBytes = kNoLimit);
+  // Each returns true when the request completed with a status below 300
+  // within its limits and the whole body was written. `body` must be open
+  // for writing.
+  bool Get(const QUrl& url, QIODevice& body, const RequestLimits& limits = {});
   bool Post(const QUrl& url, const QList<QByteArray>& formLines, QIODevice& body,
-            qint64 maxBytes = kNoLimit);
+            const RequestLimits& limits = {});
   // Replace *body.
-  bool Get(const QUrl& url, QByteArray* body, qint64 maxBytes = kDefaultMaxBufferedBytes);
+  bool Get(const QUrl& url, QByteArray* body,
+           const RequestLimits& limits = {kDefaultMaxBufferedBytes});
   bool Post(const QUrl& url, const QList<QByteArray>& formLines, QByteArray* body,
-            qint64 maxBytes = kDefaultMaxBufferedBytes);
-  bool GetToFile(const QUrl& url, const QString& path, qint64 maxBytes = kNoLimit);
+            const RequestLimits& limits = {kDefaultMaxBufferedBytes});
+  bool GetToFile(const QUrl& url, const QString& path, const RequestLimits& limits = {});
   bool PostToFile(const QUrl& url, const QList<QByteArray>& formLines, const QString& path,
-                  qint64 maxBytes = kNoLimit);
+                  const RequestLimits& limits = {});
 
   // Ends the running request, if any; safe from slots run inside it.
   void Abort();
@@ -122,11 +127,11 @@ class HttpClient : public QObject {
  private:
   bool RefuseNested();  // sets last_ and returns true while a request runs
   bool Run(Method method, const QUrl& url, const QByteArray& form, QIODevice& body,
-           qint64 maxBytes);
+           const RequestLimits& limits);
   bool RunToFile(Method method, const QUrl& url, const QByteArray& form, const QString& path,
-                 qint64 maxBytes);
+                 const RequestLimits& limits);
   bool RunToBuffer(Method method, const QUrl& url, const QByteArray& form, QByteArray* body,
-                   qint64 maxBytes);
+                   const RequestLimits& limits);
 
   CurlSession session_;
   QPointer<QNetworkCookieJar> cookies_;

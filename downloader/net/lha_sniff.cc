@@ -32,11 +32,14 @@ PageOrArchiveBuffer::PageOrArchiveBuffer(QByteArray* bytes, qint64 maxPageBytes,
 qint64 PageOrArchiveBuffer::writeData(const char* data, qint64 size) {
   QByteArray head = bytes_.first(qMin(bytes_.size(), kLhaSniffBytes));
   head.append(data, qMin(size, kLhaSniffBytes - head.size()));
-  // Until the head is whole it may still become an archive.
-  const bool page = head.size() == kLhaSniffBytes && !StartsWithLhaHeader(head);
-  const qint64 limit = page ? maxPageBytes_ : qMax(maxPageBytes_, maxArchiveBytes_);
+  // Until the head is whole it may still become either.
+  const bool known = head.size() == kLhaSniffBytes;
+  const qint64 limit = !known                        ? qMax(maxPageBytes_, maxArchiveBytes_)
+                       : StartsWithLhaHeader(head) ? maxArchiveBytes_
+                                                   : maxPageBytes_;
   if (size > limit - bytes_.size()) {
     setErrorString(QStringLiteral("the answer is longer than %1 bytes").arg(limit));
+    overLimit_ = true;
     return -1;
   }
   bytes_.append(data, size);

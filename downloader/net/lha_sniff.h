@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include "downloader/net/size_limited_sink.h"
+
 namespace pelmora {
 
 // Bytes an LHA member header needs before its method ID can be read.
@@ -36,12 +38,14 @@ class ArchiveSink : public QIODevice {
 
 // A response sink into memory for an answer that may be a page or an LHA
 // archive: once its first bytes show which, that kind's limit holds, and a
-// write that would pass it fails (the transfer then ends) and adds nothing.
-class PageOrArchiveBuffer : public QIODevice {
+// write that would pass it fails (the transfer then ends as too large) and
+// adds nothing.
+class PageOrArchiveBuffer : public QIODevice, public http::SizeLimitedSink {
  public:
   // REQUIRES: `bytes` outlives the sink.
   PageOrArchiveBuffer(QByteArray* bytes, qint64 maxPageBytes, qint64 maxArchiveBytes);
   bool isSequential() const override { return true; }
+  bool OverLimit() const override { return overLimit_; }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
@@ -51,6 +55,7 @@ class PageOrArchiveBuffer : public QIODevice {
   QByteArray& bytes_;
   const qint64 maxPageBytes_;
   const qint64 maxArchiveBytes_;
+  bool overLimit_ = false;
 };
 
 }  // namespace pelmora

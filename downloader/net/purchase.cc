@@ -1,7 +1,9 @@
 // The purchase dialogue with the gateway, one file at a time.
 #include "downloader/net/purchase.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
@@ -63,11 +65,11 @@ class Purchase::Dialogue {
     if (!MayCarryCredentials(url_, setup_.credentialHosts) || Stopped())
       return FetchResult::kFailed;
     QByteArray answer;
-    const bool signed_in = client_.Post(url_, setup_.signInForm, &answer, kMaxPageBytes);
+    const bool signed_in = client_.Post(url_, setup_.signInForm, &answer, Limits(kMaxPageBytes));
     const http::HttpResponse& response = client_.LastResponse();
     if (signed_in && response.status == 200) return PageStep(false);
     if (response.error == http::HttpError::kStatus && response.status == 302) return PageStep(true);
-    return FetchResult::kFailed;
+    return Fail({});
   }
 
  private:
@@ -76,8 +78,8 @@ class Purchase::Dialogue {
     const QString redirect_place = afterRedirect ? QStringLiteral("302リダイレクト") : QString();
     if (Stopped()) return FetchResult::kFailed;
     QByteArray page;
-    PageOrArchiveBuffer page_sink(&page, kMaxPageBytes, kMaxBoughtArchiveBytes);
-    if (!client_.Get(url_, page_sink, kMaxBoughtArchiveBytes)) return Fail(redirect_place);
+    PageOrArchiveBuffer page_sink(&page, kMaxPageBytes, setup_.maxDataFileBytes);
+    if (!client_.Get(url_, page_sink, PageOrArchiveLimits())) return Fail(redirect_place);
     if (client_.LastResponse().status != 200) return FetchResult::kFailed;
     // An archive first: a stored (uncompressed) archive may hold the marker's
     // bytes, and taking it for the payment page would buy it again.
@@ -86,9 +88,9 @@ class Purchase::Dialogue {
       const QString place = QStringLiteral("決済方法の決定");
       if (Stopped()) return FetchResult::kFailed;
       QByteArray answer;
-      PageOrArchiveBuffer answer_sink(&answer, kMaxPageBytes, kMaxBoughtArchiveBytes);
+      PageOrArchiveBuffer answer_sink(&answer, kMaxPageBytes, setup_.maxDataFileBytes);
       if (!client_.Post(setup_.purchaseCgiUrl, {FieldLine(page, PaymentField()), "sp1=0", "type=1"},
-                        answer_sink, kMaxBoughtArchiveBytes))
+                        answer_sink, PageOrArchiveLimits()))
         return Fail(place);
       // Some answers skip the confirmation: the archive, bought with this post.
       if (StartsWithLhaHeader(answer)) return Save(answer, FetchResult::kDownloaded, place);
@@ -105,7 +107,7 @@ class Purchase::Dialogue {
     QList<QByteArray> lines;
     for (const FormField& field : ConfirmationFields()) lines.append(FieldLine(page, field));
     ArchiveSink sink(target_);
-    const bool posted = client_.Post(setup_.purchaseCgiUrl, lines, sink);
+    const bool posted = client_.Post(setup_.purchaseCgiUrl, lines, sink, Limits(setup_.maxDataFileBytes));
     if (!posted || !sink.IsArchive() || !target_.commit()) return Fail(QStringLiteral("購入確認"));
     return FetchResult::kDownloaded;
   }
@@ -115,11 +117,21 @@ class Purchase::Dialogue {
     return Fail(place);
   }
 
-  // Logs the last response under `place` (none when empty).
-  FetchResult Fail(const QString& place) {
-    if (!place.isEmpty() && setup_.writeErrorLog)
-      setup_.writeErrorLog(place, client_.LastResponse());
+  // Logs the last response under `place` (none when empty); an answer
+  // refused as too large is always logged, as such.
+  FetchResult Fail(QString place) {
+    const http::HttpResponse& response = client_.LastResponse();
+    if (response.error == http::HttpError::kTooLarge)
+      place = TooLargeLogPlace(QFileInfo(target_.fileName()).fileName());
+    if (!place.isEmpty() && setup_.writeErrorLog) setup_.writeErrorLog(place, response);
     return FetchResult::kFailed;
+  }
+
+  http::RequestLimits Limits(qint64 maxBytes) const { return {maxBytes, setup_.time}; }
+  // For an answer that may be a page or the archive: each kind's own limit
+  // holds in its PageOrArchiveBuffer.
+  http::RequestLimits PageOrArchiveLimits() const {
+    return Limits(std::max(kMaxPageBytes, setup_.maxDataFileBytes));
   }
 
   bool Stopped() const { return setup_.stopRequested && setup_.stopRequested(); }

@@ -25,9 +25,11 @@
 // - The sign-in form (the subscriber's ID and password) goes only to a URL the
 //   allow-list of credential_hosts.h accepts; any other URL fails before a
 //   byte is sent.
-// - Pages are held in memory up to kMaxPageBytes, an archive answered in
-//   their place up to kMaxBoughtArchiveBytes (answer_limits.h); a longer
-//   answer fails the dialogue there.
+// - Pages are held in memory up to kMaxPageBytes (answer_limits.h), an
+//   archive, answered in their place or saved to the target, up to
+//   `maxDataFileBytes`; a longer answer fails the dialogue there and is
+//   written to the error log as too large (TooLargeLogPlace). Every request
+//   is held to `time`.
 // - `stopRequested` is asked before every request: once it holds, the
 //   dialogue ends as a failure and nothing more is posted (no charge after an
 //   abort).
@@ -39,6 +41,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/http_client.h"
 
 namespace pelmora {
@@ -60,6 +63,10 @@ struct PurchaseSetup {
   QList<QByteArray> credentialHosts;
   // Writes the error log: place, the failed response's raw header and status.
   std::function<void(const QString& place, const http::HttpResponse& response)> writeErrorLog;
+  // The time bound of each request (each may answer an archive), and the
+  // size limit of the archive saved to the target.
+  http::TimeBound time;
+  qint64 maxDataFileBytes = kMaxDataFileBytes;
   std::function<bool()> stopRequested;
 };
 

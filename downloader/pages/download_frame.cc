@@ -2,6 +2,7 @@
 // shared pieces of listing and download run.
 #include "downloader/pages/download_frame.h"
 
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -94,6 +95,7 @@ void TfraDownload::ResetForListing() {
 
 void TfraDownload::AbortRun() {
   FAbort = true;
+  if (pause_) pause_->quit();
   FWinInetHttpClient->Abort();
   FWinInetHttpClient->SetCredentials({}, {});
 }
@@ -118,8 +120,9 @@ void TfraDownload::ShowFileList(const RuvList& list, bool payPerUse, const QStri
   grid1->setFocus();
 }
 
-bool TfraDownload::DownloadFile(const QUrl& url, const QString& path, qint64 maxBytes) {
-  return FWinInetHttpClient->GetToFile(url, path, maxBytes);
+bool TfraDownload::DownloadFile(const QUrl& url, const QString& path,
+                                const http::RequestLimits& limits) {
+  return FWinInetHttpClient->GetToFile(url, path, limits);
 }
 
 }  // namespace pelmora

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -38,7 +39,8 @@ class TfraDownload : public QWidget, public DownloadPage {
   // FAbort set; the HTTP client disconnects and forgets the data account.
   void AbortRun() override;
 
-  // Pay per use: the pause between tries of the settings file.
+  // Pay per use: the pause between tries of the settings file; an abort ends
+  // it at once.
   static constexpr int kRetryDelayMs = 800;
   int retryDelayMs = kRetryDelayMs;
 
@@ -50,9 +52,8 @@ class TfraDownload : public QWidget, public DownloadPage {
   void ShowFileList(const RuvList& list, bool payPerUse, const QStringList& newNames);
 
   // GETs `url` with FWinInetHttpClient into the file at `path`. A failed
-  // transfer, or an answer longer than `maxBytes`, leaves the previous file,
-  // or none.
-  bool DownloadFile(const QUrl& url, const QString& path, qint64 maxBytes);
+  // transfer, or one past its limits, leaves the previous file, or none.
+  bool DownloadFile(const QUrl& url, const QString& path, const http::RequestLimits& limits);
   // The flat-rate settings file of the chosen data format (SettingsUrlNew or
   // SettingsUrlOld, deciphered).
   QUrl FlatRateSettingsUrl() const;
@@ -85,11 +86,13 @@ class TfraDownload : public QWidget, public DownloadPage {
 
  private:
   void CreateButtons(QBoxLayout* layout);
+  void PauseBeforeRetry();
   // Notice, list and grid from the fetched settings file; throws
   // SettingsFileError on a value that does not convert.
   void ListFiles(const IniFile& ini, bool payPerUse);
 
   TfrmRuvNavi& main_;
+  QEventLoop* pause_ = nullptr;  // while PauseBeforeRetry waits
 };
 
 }  // namespace pelmora

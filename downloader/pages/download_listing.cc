@@ -29,12 +29,6 @@ QString Deciphered(const CredentialCipher& cipher, const std::string& enciphered
   return QString::fromStdString(cipher.DecryptText(enciphered, kBuiltInValues).value_or(""));
 }
 
-// Waits `ms` with the window messages going on.
-void Pause(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 ListingChoice ChoiceOf(const TfrmRuvNavi& form) {
   const PelmoraSettings& s = form.settings;
@@ -68,10 +62,12 @@ void TfraDownload::LoadFileList() {
   TfrmRuvNavi& form = main_;
   const bool pay_per_use = form.settings.gJuryo == kPayPerUse;
   const CredentialCipher& cipher = form.cipher();
-  FAbort = false;
+  // A close asked for during the sign-in before this stands.
+  FAbort = form.CloseRequested();
   FWinInetHttpClient->SetCredentials(Deciphered(cipher, form.profile.CurDataUser),
                                      Deciphered(cipher, form.profile.CurDataPassword));
   const QString local = form.workFolder + QLatin1String(kLocalSettingsName);
+  const http::RequestLimits settingsLimits{kMaxSettingsFileBytes, form.requestBounds.settingsFile};
 
   form.BeginOperation();
   bool fetched = false;
@@ -81,13 +77,13 @@ void TfraDownload::LoadFileList() {
                    QString::fromStdString(form.serviceConfig.payPerUseSettingsHost) +
                    QLatin1String(kPayPerUseSettingsPath));
     for (int attempt = 1; attempt <= kPayPerUseTries && !fetched && !FAbort; ++attempt) {
-      if (attempt > 1) Pause(retryDelayMs);
-      if (!FAbort) fetched = DownloadFile(url, local, kMaxSettingsFileBytes);
+      if (attempt > 1) PauseBeforeRetry();
+      if (!FAbort) fetched = DownloadFile(url, local, settingsLimits);
     }
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
     const bool new_data = form.settings.gNewData;
-    fetched = DownloadFile(FlatRateSettingsUrl(), local, kMaxSettingsFileBytes);
+    fetched = DownloadFile(FlatRateSettingsUrl(), local, settingsLimits);
     failure =
         new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
                  : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
@@ -119,6 +115,14 @@ void TfraDownload::LoadFileList() {
   }
   // The flat rate's copy names the data server's paths: it never stays behind.
   if (!pay_per_use) QFile::remove(local);
+}
+
+void TfraDownload::PauseBeforeRetry() {
+  QEventLoop loop;
+  QTimer::singleShot(retryDelayMs, &loop, &QEventLoop::quit);
+  pause_ = &loop;
+  loop.exec();
+  pause_ = nullptr;
 }
 
 QUrl TfraDownload::FlatRateSettingsUrl() const {

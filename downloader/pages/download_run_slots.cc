@@ -2,12 +2,14 @@
 // run itself.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/net/lha_sniff.h"
 #include "downloader/net/purchase.h"
@@ -88,6 +90,8 @@ PurchaseSetup PurchaseSetupOf(TfraDownload& page) {
     form.WriteErrorLog(place, response.rawHeader, QString::fromLatin1(response.StatusText()));
   };
   setup.stopRequested = [&page] { return page.FAbort; };
+  setup.time = form.requestBounds.archive;
+  setup.maxDataFileBytes = form.requestBounds.maxDataFileBytes;
   return setup;
 }
 
@@ -169,6 +173,9 @@ class DownloadRun {
         ShowResult(row, outcome.result);
       }
       form_.bar2->setValue(form_.bar2->value() + 1);
+      // A transfer ended from outside (the program quitting) stops the run
+      // as an Abort does.
+      if (page_.FWinInetHttpClient->LastResponse().error == http::HttpError::kAborted) return;
     }
   }
 
@@ -179,8 +186,17 @@ class DownloadRun {
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly)) return FetchResult::kTargetError;
     ArchiveSink sink(target);
-    if (!page_.FWinInetHttpClient->Get(url, sink) || !sink.IsArchive() || !target.commit())
+    http::HttpClient& client = *page_.FWinInetHttpClient;
+    const RequestBounds& bounds = form_.requestBounds;
+    if (!client.Get(url, sink, {bounds.maxDataFileBytes, bounds.archive})) {
+      const http::HttpResponse& response = client.LastResponse();
+      if (response.error == http::HttpError::kTooLarge) {
+        form_.WriteErrorLog(TooLargeLogPlace(QFileInfo(path).fileName()), response.rawHeader,
+                            QString::fromLatin1(response.StatusText()));
+      }
       return FetchResult::kFailed;
+    }
+    if (!sink.IsArchive() || !target.commit()) return FetchResult::kFailed;
     return FetchResult::kDownloaded;
   }
 

@@ -57,6 +57,16 @@ class RequestCounter : public QObject {
   int count_ = 0;
 };
 
+// An answer whose body never ends and comes a byte at a time, far too slowly
+// to finish and just quickly enough that no inactivity timeout ends it: only
+// a deadline or a lowest speed does.
+inline standin::Behaviour Trickle() {
+  standin::Behaviour trickle{.endlessBody = true};
+  trickle.delivery.pieceBytes = 1;
+  trickle.delivery.pieceDelayMs = 20;
+  return trickle;
+}
+
 // Records the connections the stand-in saw end, with the body bytes it sent on
 // each, heard on this thread from the moment it is made.
 class ClosedConnections : public QObject {

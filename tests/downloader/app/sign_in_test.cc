@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include "common/cp932.h"
@@ -15,6 +16,8 @@
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/operation_end.h"
+#include "tests/downloader/standin_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
 #include "tools/standin/standin_content.h"
@@ -194,6 +197,18 @@ INSTANTIATE_TEST_SUITE_P(
         FlatFailure{"StatusLineWithoutOk", 1, FlatPageAnswers(1, "<p>フレーム 天翔譜</p>", "Fine"),
                     "pass01"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A member page that trickles without end fails the sign-in at its deadline,
+// with the plan's message, though bytes keep coming.
+TEST_F(ConnectTest, AMemberPageThatTricklesFailsAtItsDeadline) {
+  standin_->SetBehaviour(standin::FlatSignInPath(0), ruv_test::Trickle());
+  TfrmRuvNavi& form = Start(0, 0);
+  form.requestBounds.page.deadlineMs = 300;
+  form.btnConnectClick();
+  EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kTimeout) << Trail(form);
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
+  ExpectSignedOut(form);
+}
 
 TEST_F(ConnectTest, TheAccountIsForgottenAfterTheSignIn) {
   TfrmRuvNavi& form = Start(0, 0);
@@ -457,6 +472,42 @@ TEST_F(ConnectTest, CommandsAreDisabledWhileTheSignInRuns) {
   EXPECT_EQ(standin_->RequestsTo(standin::FlatSignInPath(0)).size(), 1);
   ExpectSignedIn(form, pelmora::CourseName(0));
 }
+
+// Closing the window or quitting the program while the gateway holds its
+// answer ends the sign-in at once, long before any timeout: no failure is
+// told, no second request goes out, the settings are written as a close at
+// rest writes them, and the window closes.
+class SignInEnd : public ConnectTest,
+                  public ::testing::WithParamInterface<pelmora_test::EndCase> {};
+
+TEST_P(SignInEnd, EndsTheSignInAtOnceAndWritesTheSettings) {
+  const pelmora_test::EndCase& c = GetParam();
+  const QByteArray path =
+      c.plan == pelmora::kPayPerUse ? standin::kChargeSignInPath : standin::FlatSignInPath(0);
+  standin_->Hold(path);
+  TfrmRuvNavi& form = Start(c.plan, 0);
+  form.httpCredit->SetTimeout(pelmora_test::kHangLimitMs * 3);
+  form.show();
+  {
+    pelmora_test::ApplicationQuit quit;
+    QObject::connect(&standin_.service(), &standin::Service::RequestReceived, &form,
+                     [&](const QByteArray& received) {
+                       if (received == path) pelmora_test::EndNow(c, form, quit);
+                     });
+    QTest::mouseClick(form.btnConnect, Qt::LeftButton);
+    EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kAborted) << Trail(form);
+    EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+    EXPECT_EQ(form.GetCommandState(), CommandState::kIdle);
+  }
+  if (c.by == pelmora_test::End::kClose) {
+    EXPECT_TRUE(pelmora_test::WaitUntil([&form] { return !form.isVisible(); }));
+  }
+  EXPECT_EQ(f_.store.flushes, 1);
+  EXPECT_EQ(standin_->RequestsTo(path).size(), 1);
+  standin_->Release(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SignInEnd, pelmora_test::EveryEnd(), pelmora_test::EndCaseName);
 
 // --- Markers and hosts
 

@@ -121,7 +121,7 @@ TEST_P(FailureAnswerTest, FailsOnItsOwnRulesWithNothingSaved) {
       client->SetTimeout(kNeverMs);
       if (user == User::kClientWithAccount)
         client->SetCredentials(QStringLiteral("ruvdata"), QStringLiteral("ruvpass"));
-      EXPECT_FALSE(client->GetToFile(url, target, limit));
+      EXPECT_FALSE(client->GetToFile(url, target, {limit}));
       const http::HttpResponse& response = client->LastResponse();
       EXPECT_EQ(response.status, answer.status);
       // The header alone decides, but for a challenge the account answers.

@@ -275,7 +275,7 @@ TEST_P(AnswerLimitTest, RefusesABodyPastTheLimit) {
   standin_->SetBehaviour(path, behaviour);
   auto client = NewClient();
   QByteArray body;
-  const bool fetched = c.limit > 0 ? client->Get(standin_->HttpUrl(path), &body, c.limit)
+  const bool fetched = c.limit > 0 ? client->Get(standin_->HttpUrl(path), &body, {c.limit})
                                    : client->Get(standin_->HttpUrl(path), &body);
   const qint64 limit = c.limit > 0 ? c.limit : HttpClient::kDefaultMaxBufferedBytes;
   ASSERT_EQ(fetched, c.fits) << client->LastResponse().errorText.toStdString();
@@ -312,7 +312,7 @@ TEST_F(HttpClientTest, AFileLongerThanItsLimitIsNotSaved) {
   WriteFile(target, "previous settings");
   standin_->SetBehaviour(standin::kBannerPath, {.endlessBody = true});
   auto client = NewClient();
-  EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(standin::kBannerPath), target, 100'000));
+  EXPECT_FALSE(client->GetToFile(standin_->HttpUrl(standin::kBannerPath), target, {100'000}));
   EXPECT_EQ(client->LastResponse().error, HttpError::kTooLarge);
   EXPECT_EQ(ReadFile(target), "previous settings");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"settei.tmp"}));
@@ -474,27 +474,39 @@ struct TimeoutCase {
   const char* name;
   standin::Delivery delivery;
   bool completes;
+  http::TimeBound bound = {};
+  bool endless = false;  // a body without end, else 40,000 bytes
 };
 void PrintTo(const TimeoutCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeoutTest : public ruv_test::StandInTest,
                     public ::testing::WithParamInterface<TimeoutCase> {};
 
-TEST_P(TimeoutTest, EndsARequestThatMakesNoProgress) {
+// Every request ends in a bounded time: when nothing moves for the client's
+// timeout, and when it is over its own deadline or below its lowest speed,
+// however steadily its bytes come.
+TEST_P(TimeoutTest, EndsARequestThatMakesNoProgressOrIsOverItsTime) {
+  const TimeoutCase& c = GetParam();
   const QByteArray path = "/big/40000.bin";
-  standin::Behaviour behaviour;
-  behaviour.delivery = GetParam().delivery;
+  standin::Behaviour behaviour{.endlessBody = c.endless};
+  behaviour.delivery = c.delivery;
   standin_->SetBehaviour(path, behaviour);
   auto client = NewClient();
   client->SetTimeout(1000);
   QByteArray body;
-  EXPECT_EQ(client->Get(standin_->HttpUrl(path), &body), GetParam().completes);
-  if (GetParam().completes) {
+  EXPECT_EQ(
+      client->Get(standin_->HttpUrl(path), &body, {HttpClient::kDefaultMaxBufferedBytes, c.bound}),
+      c.completes)
+      << client->LastResponse().errorText.toStdString();
+  if (c.completes) {
     EXPECT_EQ(body.size(), 40'000);
   } else {
     EXPECT_EQ(client->LastResponse().error, HttpError::kTimeout);
   }
 }
+
+// A byte every 20 ms: never silent for the timeout, never done.
+const standin::Delivery kTrickle{Framing::kContentLength, -1, 1, 20, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeoutTest,
@@ -502,7 +514,18 @@ INSTANTIATE_TEST_SUITE_P(
         TimeoutCase{"SilentServer", {Framing::kContentLength, -1, 0, 0, 3000}, false},
         TimeoutCase{"StallMidBody", {Framing::kContentLength, -1, 20'000, 3000, 0}, false},
         // Slow but steady: ten pieces 150 ms apart outlast the timeout in total.
-        TimeoutCase{"SlowTrickle", {Framing::kContentLength, -1, 4'000, 150, 0}, true}),
+        TimeoutCase{"SlowTrickle", {Framing::kContentLength, -1, 4'000, 150, 0}, true},
+        TimeoutCase{"TrickleOverItsDeadline", kTrickle, false, {.deadlineMs = 300}, true},
+        TimeoutCase{"TrickleBelowItsLowestSpeed",
+                    kTrickle,
+                    false,
+                    {.minBytesPerWindow = 1000, .windowMs = 300},
+                    true},
+        // Ten pieces 150 ms apart: each window of a second holds several.
+        TimeoutCase{"SteadyAboveItsLowestSpeed",
+                    {Framing::kContentLength, -1, 4'000, 150, 0},
+                    true,
+                    {.minBytesPerWindow = 1, .windowMs = 1000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, CredentialsAnswerTheChallengeOfTheRequestedOriginOnly) {

@@ -12,6 +12,7 @@
 #include "downloader/net/answer_limits.h"
 #include "downloader/platform/qt_cp932.h"
 #include "tests/downloader/standin_fixture.h"
+#include "tools/standin/standin_content.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct LogEntry {
 void PrintTo(const LogEntry& entry, std::ostream* out) {
   *out << entry.place.toStdString() << " " << entry.status;
 }
+
+constexpr qint64 kDataFileLimit = qint64(1) << 20;
 
 class PurchaseAndDownloadTest : public ruv_test::StandInTest {
  protected:
@@ -49,6 +52,8 @@ class PurchaseAndDownloadTest : public ruv_test::StandInTest {
       log_.push_back({place, response.status});
     };
     setup.stopRequested = [this] { return stop_ && stop_(); };
+    // Far below the program's own limit, so that a body past it comes quickly.
+    setup.maxDataFileBytes = kDataFileLimit;
     return setup;
   }
 
@@ -149,7 +154,8 @@ TEST_F(PurchaseAndDownloadTest, ASignInAnsweredWithARedirectGoesOn) {
 }
 
 // Each way the dialogue can fail: no file replaced, nothing charged, and the
-// error log written only for its three places.
+// error log written only for its three places and for an answer refused as
+// too large, whatever its step.
 struct FailingStep {
   const char* name;
   std::function<void(standin::Service&)> arrange;
@@ -175,6 +181,8 @@ TEST_P(FailingStepTest, LeavesThePreviousFileAndChargesNothing) {
 }
 
 const QByteArray kPath = "/ppu/member/kisyu/dkis.lzh";
+
+QString TooLarge() { return pelmora::TooLargeLogPlace(QStringLiteral("dkis.lzh")); }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStepTest,
@@ -218,27 +226,28 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"ConfirmationAnswersAPage",
                     [](standin::Service& s) { s.SetPurchasePages({.pageForArchive = true}); },
                     {{QStringLiteral("購入確認"), 200}}},
-        // Answers that never end are refused at their limit: a page's, or an
-        // archive's when the answer may be the archive.
+        // Answers that never end are refused at their limit, a page's, or an
+        // archive's when the answer may be the archive, and logged as too
+        // large.
         FailingStep{"SignInPageNeverEnds",
                     [](standin::Service& s) { s.SetBehaviour(kPath, {.endlessBody = true}); },
-                    {}},
+                    {{TooLarge(), 200}}},
         FailingStep{"PaymentPageNeverEnds",
                     [](standin::Service& s) {
                       s.SetBehaviour(kPath, {.passTimes = 1, .endlessBody = true});
                     },
-                    {}},
+                    {{TooLarge(), 200}}},
         FailingStep{"ArchiveBoughtEarlierNeverEnds",
                     [](standin::Service& s) {
                       s.MarkBought("member01", "dkis.lzh");
                       s.SetBehaviour(kPath, {.passTimes = 1, .endlessBody = true});
                     },
-                    {}},
+                    {{TooLarge(), 200}}},
         FailingStep{"PaymentAnswerNeverEnds",
                     [](standin::Service& s) {
                       s.SetBehaviour(standin::kPurchaseCgiPath, {.endlessBody = true});
                     },
-                    {{QStringLiteral("決済方法の決定"), 200}}}),
+                    {{TooLarge(), 200}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The payment-method page is held to kMaxPageBytes: one byte more and the
@@ -255,6 +264,61 @@ TEST_F(PurchaseAndDownloadTest, APaymentPageLongerThanThePageLimitBuysNothing) {
   EXPECT_EQ(Buy(), FetchResult::kDownloaded);
   EXPECT_EQ(TargetBytes(), standin_->ArchiveBytes(kFile));
   EXPECT_EQ(standin_->Charges().size(), 1);
+}
+
+// The archive a purchase saves is held to its limit, whether it is bought
+// now or comes back as bought earlier: an archive of exactly that many bytes
+// is saved; one byte more fails like every answer refused as too large,
+// logged as such, the previous file kept.
+TEST_F(PurchaseAndDownloadTest, TheArchiveIsHeldToTheDataFileLimit) {
+  int subscriber = 0;
+  for (const bool boughtEarlier : {false, true}) {
+    for (const qint64 extra : {0, 1}) {
+      SCOPED_TRACE(std::string(boughtEarlier ? "bought earlier" : "bought now") + ", " +
+                   std::to_string(extra) + " over");
+      WritePreviousFile();
+      log_.clear();
+      const QByteArray id = "buyer" + QByteArray::number(++subscriber);
+      standin_->AddAccount(id, "secret", true);
+      if (boughtEarlier) standin_->MarkBought(id, kFile);
+      standin_->SetArchiveMaker([extra](const QByteArray& name) {
+        const QByteArray archive = standin::content::DefaultArchive(name);
+        return archive +
+               standin::content::GeneratedBytes(0, kDataFileLimit + extra - archive.size());
+      });
+      const QByteArray served = standin_->ArchiveBytes(kFile);
+      ASSERT_EQ(served.size(), kDataFileLimit + extra);
+      const FetchResult result = Buy(PurchaseFor(id, "secret"));
+      if (extra == 0) {
+        EXPECT_EQ(result, boughtEarlier ? FetchResult::kBoughtEarlier : FetchResult::kDownloaded);
+        EXPECT_EQ(TargetBytes(), served);
+        EXPECT_TRUE(log_.empty());
+      } else {
+        EXPECT_EQ(result, FetchResult::kFailed);
+        EXPECT_EQ(client_->LastResponse().error, http::HttpError::kTooLarge);
+        EXPECT_EQ(TargetBytes(), kPreviousFile);
+        EXPECT_EQ(log_, (std::vector<LogEntry>{{TooLarge(), 200}}));
+      }
+      EXPECT_EQ(FolderFiles(), QStringList{QString::fromLatin1(kFile)});
+    }
+  }
+}
+
+// Every request of the purchase, each of which may answer an archive, is
+// held to a lowest speed: a gateway that trickles its answer ends the
+// purchase at the first window it falls short in, the previous file kept.
+TEST_F(PurchaseAndDownloadTest, AGatewayThatTricklesEndsThePurchase) {
+  WritePreviousFile();
+  standin::Behaviour trickle{.passTimes = 1, .endlessBody = true};
+  trickle.delivery.pieceBytes = 1;
+  trickle.delivery.pieceDelayMs = 20;
+  standin_->SetBehaviour(standin::kPurchaseCgiPath, trickle);
+  pelmora::PurchaseSetup setup = PurchaseFor();
+  setup.time = {.minBytesPerWindow = 1000, .windowMs = 300};
+  EXPECT_EQ(Buy(setup), FetchResult::kFailed);
+  EXPECT_EQ(client_->LastResponse().error, http::HttpError::kTimeout);
+  EXPECT_EQ(TargetBytes(), kPreviousFile);
+  EXPECT_EQ(FolderFiles(), QStringList{QString::fromLatin1(kFile)});
 }
 
 TEST_F(PurchaseAndDownloadTest, AWrongPasswordBuysNothing) {

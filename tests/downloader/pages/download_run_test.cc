@@ -15,15 +15,20 @@
 #include <QSet>
 #include <QWheelEvent>
 
+#include "downloader/config/error_log.h"
 #include "downloader/listing/data_kinds.h"
+#include "downloader/net/answer_limits.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/notice_wheel.h"
 #include "downloader/pages/result_icons.h"
 #include "downloader/platform/qt_cp932.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/operation_end.h"
+#include "tests/downloader/standin_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
+#include "tools/standin/standin_content.h"
 
 namespace {
 
@@ -144,6 +149,10 @@ class DownloadRunTest : public ::testing::Test {
     EXPECT_FALSE(f_.form->OperationRunning());
   }
   QByteArray Archive(const QString& name) const { return standin_->ArchiveBytes(name.toLatin1()); }
+  QByteArray ErrorLog() const {
+    QFile log(f_.form->workFolder + pelmora::kErrorLogName);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+  }
 
   standin::StandIn standin_;
   pelmora_test::MainFormFixture f_;
@@ -284,6 +293,47 @@ TEST_F(DownloadRunTest, AFailedOrDroppedTransferLeavesThePreviousFileOrNone) {
   ExpectIdleAfterTheRun();
 }
 
+// A data file is held to its limit: an archive of exactly that many bytes
+// is saved; one byte more fails its row, keeps the previous file and is
+// written to the error log as too large.
+TEST_F(DownloadRunTest, ADataFileLongerThanItsLimitFailsAndIsLogged) {
+  constexpr qint64 kLimit = qint64(1) << 20;  // the program's own is far larger
+  Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
+  f_.form->requestBounds.maxDataFileBytes = kLimit;
+  f_.form->settings.gOverwrite = true;
+  WriteFile("hb", "rn3_hb2.lzh", "earlier");
+  standin_->SetArchiveMaker([](const QByteArray& name) {
+    const QByteArray archive = standin::content::DefaultArchive(name);
+    const qint64 size = name == "rn3_hb1.lzh" ? kLimit : kLimit + 1;
+    return archive + standin::content::GeneratedBytes(0, size - archive.size());
+  });
+  Tick({0, 1});
+  Download();
+  EXPECT_EQ(Icons(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(FileBytes("hb", "rn3_hb1.lzh"), Archive("rn3_hb1.lzh"));
+  EXPECT_EQ(FileBytes("hb", "rn3_hb2.lzh"), "earlier");
+  EXPECT_EQ(StoredFiles(), (QStringList{"hb/rn3_hb1.lzh", "hb/rn3_hb2.lzh"}));
+  const QByteArray log = ErrorLog();
+  EXPECT_TRUE(log.contains(
+      "Place=" + pelmora::ToCp932(pelmora::TooLargeLogPlace(QStringLiteral("rn3_hb2.lzh")))))
+      << log.toStdString();
+  EXPECT_FALSE(log.contains("rn3_hb1.lzh"));
+  ExpectIdleAfterTheRun();
+}
+
+// A data file that trickles without end fails its row at the first window
+// it falls short of the lowest speed in, and the run goes on.
+TEST_F(DownloadRunTest, ADataFileThatTricklesFailsAtTheLowestSpeed) {
+  Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
+  f_.form->requestBounds.archive = {.minBytesPerWindow = 1000, .windowMs = 300};
+  standin_->SetBehaviour("/data/rn3/a/rn3_hb1.lzh", ruv_test::Trickle());
+  Tick({0, 1});
+  Download();
+  EXPECT_EQ(Icons(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(StoredFiles(), (QStringList{"hb/rn3_hb2.lzh"}));
+  ExpectIdleAfterTheRun();
+}
+
 TEST_F(DownloadRunTest, APageAnsweredWithOkNeverReplacesAnArchive) {
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
   f_.form->settings.gOverwrite = true;
@@ -373,6 +423,53 @@ TEST_F(DownloadRunTest, AbortMidFileEndsTheRunBeforeThePageChanges) {
   EXPECT_EQ(f_.form->pages().VisiblePage(), pelmora::kStartPage);
   EXPECT_EQ(f_.form->GetCommandState(), pelmora::CommandState::kIdle);
 }
+
+// Closing the window or quitting the program while a file arrives ends its
+// transfer at once, long before any timeout: the file's row fails and keeps
+// no part of it, the later rows keep their ticks, and the settings are
+// written as a close at rest writes them.
+class DownloadRunEnd : public DownloadRunTest,
+                       public ::testing::WithParamInterface<pelmora_test::EndCase> {};
+
+TEST_P(DownloadRunEnd, EndsTheFileAtOnceAndKeepsNoPart) {
+  const pelmora_test::EndCase& c = GetParam();
+  const bool payPerUse = c.plan == pelmora::kPayPerUse;
+  Start(c.plan, payPerUse ? RuvList{PayPerUse("hb1.lzh", 500), PayPerUse("hb2.lzh", 300)}
+                          : RuvList{Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
+  const QString first = payPerUse ? "hb1.lzh" : "rn3_hb1.lzh";
+  WriteFile("hb", first, "earlier");
+  f_.form->settings.gOverwrite = true;
+  page_->FWinInetHttpClient->SetTimeout(pelmora_test::kHangLimitMs * 3);
+  // The archive stops after 64 bytes until the test lets it go, which it
+  // never does.
+  const QByteArray path =
+      payPerUse ? QByteArray(standin::kPurchaseCgiPath) : "/data/rn3/a/" + first.toLatin1();
+  standin_->Hold(path, 64);
+  f_.form->show();
+  {
+    pelmora_test::ApplicationQuit quit;
+    QObject::connect(page_->FWinInetHttpClient, &http::HttpClient::Progress, page_,
+                     [&](qint64 received) {
+                       if (received < 64 || standin_->RequestsTo(path).isEmpty()) return;
+                       pelmora_test::EndNow(c, *f_.form, quit);
+                     });
+    Tick({0, 1});
+    Download();
+    EXPECT_EQ(page_->FWinInetHttpClient->LastResponse().error, http::HttpError::kAborted);
+    EXPECT_EQ(Icons(), (std::vector<int>{1, kNoIcon}));
+    EXPECT_EQ(Ticks(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(FileBytes("hb", first), "earlier");
+    EXPECT_EQ(StoredFiles(), QStringList{"hb/" + first});
+  }
+  if (c.by == pelmora_test::End::kClose) {
+    EXPECT_TRUE(pelmora_test::WaitUntil([this] { return !f_.form->isVisible(); }));
+  }
+  EXPECT_EQ(f_.store.flushes, 1);
+  standin_->Release(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DownloadRunEnd, pelmora_test::EveryEnd(),
+                         pelmora_test::EndCaseName);
 
 TEST_F(DownloadRunTest, PayPerUseAsksForTheTotalAndCancelChangesNothing) {
   Start(pelmora::kPayPerUse,

@@ -17,6 +17,7 @@
 #include "downloader/pages/start_frame.h"
 #include "tests/downloader/file_lines.h"
 #include "tests/downloader/main_form_fixture.h"
+#include "tests/downloader/standin_fixture.h"
 #include "tests/downloader/standin_service_config.h"
 #include "tools/standin/standin.h"
 
@@ -311,6 +312,20 @@ TEST_F(ListingTest, FlatRateFetchFailureTellsWhichFileAndGoesBack) {
   }
 }
 
+// A settings file that trickles without end stops the listing at its
+// deadline, with the plan's message, though bytes keep coming.
+TEST_F(ListingTest, ASettingsFileThatTricklesStopsAtItsDeadline) {
+  standin_->SetBehaviour(standin::kFlatSettingsNewPath, ruv_test::Trickle());
+  TfrmRuvNavi& form = Start(pelmora::kFlatRate, 0);
+  form.requestBounds.settingsFile.deadlineMs = 300;
+  List();
+  EXPECT_EQ(page_->FWinInetHttpClient->LastResponse().error, http::HttpError::kTimeout);
+  EXPECT_EQ(Messages(),
+            QStringList(QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")));
+  ExpectBackAtTheStart();
+  EXPECT_FALSE(LocalCopyExists());
+}
+
 // The settings file is held to kMaxSettingsFileBytes: a file of exactly
 // that length lists; a longer one, or one that never ends, stops the listing
 // with the plan's message and the reason, and no copy of it is kept.
@@ -601,6 +616,38 @@ TEST_F(ListingTest, TheUsersOwnAbortIsNoFailure) {
     EXPECT_EQ(standin_->Requests().size(), 1);  // no second try after an abort
     standin_->ClearRequests();
   }
+}
+
+// Closing the window in the pause between two tries of the settings file
+// ends the listing at once: no second try, no message, and the window closes
+// with its settings written.
+TEST_F(ListingTest, ClosingInThePauseBetweenTriesEndsTheListingAtOnce) {
+  standin_->SetBehaviour(standin::kPayPerUseSettingsPath, {.failTimes = -1, .failStatus = 500});
+  TfrmRuvNavi& form = Start(pelmora::kPayPerUse);
+  ChooseKinds({pelmora::kDkis});
+  page_->retryDelayMs = pelmora_test::kHangLimitMs * 3;  // a pause no test outlasts
+  form.SetCommandState(pelmora::CommandState::kSignedIn);
+  form.show();
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &form, [&] {
+    // The first try has failed and the next is not out: the pause.
+    if (standin_->Requests().isEmpty() || page_->FWinInetHttpClient->IsBusy()) return;
+    watch.stop();
+    form.close();
+  });
+  watch.start(10);
+  // A pause that the close did not end is ended here, and fails the test.
+  bool hung = false;
+  QTimer::singleShot(pelmora_test::kHangLimitMs, page_, [&] {
+    hung = page_->FAbort;
+    page_->AbortRun();
+  });
+  List();
+  EXPECT_FALSE(hung) << "the pause went on after the close";
+  EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+  EXPECT_EQ(standin_->RequestsTo(standin::kPayPerUseSettingsPath).size(), 1);
+  EXPECT_TRUE(pelmora_test::WaitUntil([&form] { return !form.isVisible(); }));
+  EXPECT_EQ(f_.store.flushes, 1);
 }
 
 TEST_F(ListingTest, AValueThatIsNoNumberEndsTheListingWithAMessage) {
