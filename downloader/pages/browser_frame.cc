@@ -3,8 +3,8 @@
 
 #include <QVBoxLayout>
 
-#include "downloader/app/picture_strip.h"
 #include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/picture_strip.h"
 
 namespace pelmora {
 

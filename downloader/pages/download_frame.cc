@@ -6,10 +6,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "downloader/app/picture_strip.h"
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
+#include "downloader/pages/picture_strip.h"
 
 namespace pelmora {
 namespace {
