@@ -7,6 +7,7 @@
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
+#include "downloader/net/sign_in_form.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "downloader/platform/qt_cp932.h"
@@ -237,12 +238,6 @@ http::RequestLimits SignIn::PageLimits() const { return {kMaxPageBytes, form_.re
 
 QList<QByteArray> SignIn::FormLines() const {
   return SignInFormLines(form_.profile, form_.settings);
-}
-
-QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSettings& settings) {
-  return {"CRSYLW=0", "CRSPNK=NULL",
-          QByteArray::fromStdString(profile.CurUserIdField) + '=' + ToCp932(settings.gUserName),
-          QByteArray::fromStdString(profile.CurPasswordField) + '=' + ToCp932(settings.gPass)};
 }
 
 bool SignIn::Ended() const {

@@ -13,7 +13,7 @@
 #include "downloader/net/credential_hosts.h"
 #include "downloader/net/lha_sniff.h"
 #include "downloader/net/purchase.h"
-#include "downloader/app/sign_in.h"
+#include "downloader/net/sign_in_form.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
