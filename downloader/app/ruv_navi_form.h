@@ -30,6 +30,7 @@
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/pages/download_page.h"
+#include "downloader/pages/form_services.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"
 #include "downloader/platform/dialogs.h"
@@ -41,8 +42,6 @@ namespace pelmora {
 class PageSwitcher;
 class TfraBrowser;
 class TfraStart;
-
-enum Page { kStartPage = 0, kBrowserPage = 1, kDownloadPage = 2 };
 
 // Idle: Connect, Option, Help, About and Close enabled, Abort disabled.
 // Signed in: Connect, Option and the about menu item disabled, Abort enabled.
