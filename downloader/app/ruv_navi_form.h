@@ -21,12 +21,7 @@
 #include <memory>
 
 #include "downloader/app/web_image.h"
-#include "downloader/config/credential_cipher.h"
-#include "downloader/config/pelmora_settings.h"
-#include "downloader/config/provider_profiles.h"
-#include "downloader/config/service_config.h"
 #include "downloader/config/settings_store.h"
-#include "downloader/net/answer_limits.h"
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/pages/download_page.h"
@@ -36,6 +31,7 @@
 #include "downloader/platform/dialogs.h"
 #include "downloader/platform/folders.h"
 #include "downloader/platform/modal_forms.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 
@@ -81,8 +77,6 @@ class TfrmRuvNavi : public QMainWindow {
   void btnAboutClick();
   void mnuCloseClick();
 
-  // The current profile from gJuryo and gCourse.
-  void SelectProfile();
   // Lays the start page out for plan 1 (pay per use) or the flat rate.
   void ApplyPlanLayout(int plan);
 
@@ -122,17 +116,10 @@ class TfrmRuvNavi : public QMainWindow {
   PageSwitcher& pages() { return *pager_; }
   Dialogs& dialogs() { return platform_.dialogs; }
   Clock& clock() { return platform_.clock; }
-  const CredentialCipher& cipher() const { return *cipher_; }
 
-  // Settings and state shared with the pages.
-  PelmoraSettings settings;
-  ServiceConfig serviceConfig;
-  ProviderTables tables;
-  CurrentProfile profile;
-  int providerIndex = kNiftyProvider;
-  bool IsMember = false;
+  // Settings and state shared with the pages and the sign-in.
+  SessionState session;
   QString programFolder;
-  QString workFolder;
   QString defaultDataFolder;
   QString helpFile;
 
@@ -145,13 +132,8 @@ class TfrmRuvNavi : public QMainWindow {
   // The banner file's fetch: its own network access, never the sign-in's.
   FileFetch* bannerFetch;
 
-  // The main window's HTTP client (sign-in) and the cookie jar that every
-  // client of the program shares.
-  QNetworkCookieJar* cookieJar;
+  // The main window's HTTP client (sign-in); it shares session.cookieJar.
   http::HttpClient* httpCredit;
-  // How long each kind of request may take, and how large a data file may
-  // be (answer_limits.h).
-  RequestBounds requestBounds;
 
   // Hooks of the network code; empty until it is connected.
   std::function<void()> connectHook;
@@ -202,7 +184,6 @@ class TfrmRuvNavi : public QMainWindow {
   void ShowBannerFile(bool saved);
 
   MainFormPlatform platform_;
-  std::unique_ptr<CredentialCipher> cipher_;
   PageSwitcher* pager_;
   CommandState commandState_ = CommandState::kIdle;
   bool operationRunning_ = false;

@@ -62,13 +62,14 @@ void TfraBrowser::ParkAndShowDownloadPage(const QString& status1, const QString&
 }
 
 void TfraBrowser::ShowDownloadPage() {
-  ParkAndShowDownloadPage(ProviderName(main_.providerIndex), CourseName(main_.settings.gCourse));
+  ParkAndShowDownloadPage(ProviderName(main_.session.providerIndex),
+                          CourseName(main_.session.settings.gCourse));
 }
 
 void TfraBrowser::ShowDownloadPagePayPerUse() {
-  ParkAndShowDownloadPage(
-      ProviderName(main_.providerIndex),
-      main_.IsMember ? QStringLiteral("従量制(メンバー)") : QStringLiteral("従量制(ゲスト)"));
+  ParkAndShowDownloadPage(ProviderName(main_.session.providerIndex),
+                          main_.session.IsMember ? QStringLiteral("従量制(メンバー)")
+                                                 : QStringLiteral("従量制(ゲスト)"));
 }
 
 }  // namespace pelmora

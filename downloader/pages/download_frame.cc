@@ -57,7 +57,7 @@ TfraDownload::TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent)
   lblKakinzumi->setVisible(false);
   body->addWidget(lblKakinzumi);
 
-  FWinInetHttpClient = new http::HttpClient(mainForm.cookieJar, this);
+  FWinInetHttpClient = new http::HttpClient(mainForm.session.cookieJar, this);
   FWinInetHttpClient->setObjectName(QStringLiteral("FWinInetHttpClient"));
 
   connect(grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

@@ -31,7 +31,7 @@ QString Deciphered(const CredentialCipher& cipher, const std::string& enciphered
 
 
 ListingChoice ChoiceOf(const TfrmRuvNavi& form) {
-  const PelmoraSettings& s = form.settings;
+  const PelmoraSettings& s = form.session.settings;
   ListingChoice choice;
   choice.folders = s.gDir;
   for (int kind = 0; kind < kDataKindCount; ++kind) {
@@ -60,21 +60,22 @@ QByteArray NoticeText(const IniFile& ini, bool payPerUse) {
 
 void TfraDownload::LoadFileList() {
   TfrmRuvNavi& form = main_;
-  const bool pay_per_use = form.settings.gJuryo == kPayPerUse;
-  const CredentialCipher& cipher = form.cipher();
+  const bool pay_per_use = form.session.settings.gJuryo == kPayPerUse;
+  const CredentialCipher& cipher = *form.session.cipher;
   // A close asked for during the sign-in before this stands.
   FAbort = form.CloseRequested();
-  FWinInetHttpClient->SetCredentials(Deciphered(cipher, form.profile.CurDataUser),
-                                     Deciphered(cipher, form.profile.CurDataPassword));
-  const QString local = form.workFolder + QLatin1String(kLocalSettingsName);
-  const http::RequestLimits settingsLimits{kMaxSettingsFileBytes, form.requestBounds.settingsFile};
+  FWinInetHttpClient->SetCredentials(Deciphered(cipher, form.session.profile.CurDataUser),
+                                     Deciphered(cipher, form.session.profile.CurDataPassword));
+  const QString local = form.session.workFolder + QLatin1String(kLocalSettingsName);
+  const http::RequestLimits settingsLimits{kMaxSettingsFileBytes,
+                                           form.session.requestBounds.settingsFile};
 
   form.BeginOperation();
   bool fetched = false;
   QString failure;
   if (pay_per_use) {
     const QUrl url(QStringLiteral("http://") +
-                   QString::fromStdString(form.serviceConfig.payPerUseSettingsHost) +
+                   QString::fromStdString(form.session.serviceConfig.payPerUseSettingsHost) +
                    QLatin1String(kPayPerUseSettingsPath));
     for (int attempt = 1; attempt <= kPayPerUseTries && !fetched && !FAbort; ++attempt) {
       if (attempt > 1) PauseBeforeRetry();
@@ -82,7 +83,7 @@ void TfraDownload::LoadFileList() {
     }
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
-    const bool new_data = form.settings.gNewData;
+    const bool new_data = form.session.settings.gNewData;
     fetched = DownloadFile(FlatRateSettingsUrl(), local, settingsLimits);
     failure =
         new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
@@ -127,8 +128,9 @@ void TfraDownload::PauseBeforeRetry() {
 
 QUrl TfraDownload::FlatRateSettingsUrl() const {
   const TfrmRuvNavi& form = main_;
-  return QUrl(Deciphered(form.cipher(), form.settings.gNewData ? form.tables.SettingsUrlNew
-                                                               : form.tables.SettingsUrlOld));
+  return QUrl(Deciphered(*form.session.cipher, form.session.settings.gNewData
+                                                   ? form.session.tables.SettingsUrlNew
+                                                   : form.session.tables.SettingsUrlOld));
 }
 
 void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
@@ -142,12 +144,12 @@ void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
   RuvList list;
   QStringList new_names;
   if (payPerUse) {
-    const bool member = form.IsMember;
+    const bool member = form.session.IsMember;
     FBaseUrl = QStringLiteral("https://") +
                FromCp932(ini.ReadString(member ? "SITE_DATA_MEMBER" : "SITE_DATA_GUEST", "URLN"));
     ReadPayPerUseSections(ini, FBaseUrl, member ? 1 : 0, "PATHN", choice, list);
   } else {
-    const int course = form.settings.gCourse;
+    const int course = form.session.settings.gCourse;
     const bool known_course = course >= 0 && course < 3;
     if (known_course) FCourseLetter = QLatin1String(kCourseLetters[course]);
     FBaseUrl =

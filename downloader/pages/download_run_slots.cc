@@ -83,15 +83,16 @@ void ShowResultIcon(QTableWidget& grid, int row, StepResult result) {
 PurchaseSetup PurchaseSetupOf(TfraDownload& page) {
   TfrmRuvNavi& form = page.mainForm();
   PurchaseSetup setup;
-  setup.signInForm = SignInFormLines(form.profile, form.settings);
-  setup.purchaseCgiUrl = PurchaseCgiUrl(QString::fromStdString(form.serviceConfig.gatewayHost));
-  setup.credentialHosts = CredentialHosts(form.serviceConfig);
+  setup.signInForm = SignInFormLines(form.session.profile, form.session.settings);
+  setup.purchaseCgiUrl =
+      PurchaseCgiUrl(QString::fromStdString(form.session.serviceConfig.gatewayHost));
+  setup.credentialHosts = CredentialHosts(form.session.serviceConfig);
   setup.writeErrorLog = [&form](const QString& place, const http::HttpResponse& response) {
     form.WriteErrorLog(place, response.rawHeader, QString::fromLatin1(response.StatusText()));
   };
   setup.stopRequested = [&page] { return page.FAbort; };
-  setup.time = form.requestBounds.archive;
-  setup.maxDataFileBytes = form.requestBounds.maxDataFileBytes;
+  setup.time = form.session.requestBounds.archive;
+  setup.maxDataFileBytes = form.session.requestBounds.maxDataFileBytes;
   return setup;
 }
 
@@ -102,9 +103,9 @@ class DownloadRun {
       : page_(page),
         form_(page.mainForm()),
         grid_(*page.grid1),
-        payPerUse_(form_.settings.gJuryo == kPayPerUse),
+        payPerUse_(form_.session.settings.gJuryo == kPayPerUse),
         purchase_(*page.FWinInetHttpClient, PurchaseSetupOf(page)),
-        dataHosts_(FlatRateDataHosts(form_.serviceConfig, page.FlatRateSettingsUrl())) {}
+        dataHosts_(FlatRateDataHosts(form_.session.serviceConfig, page.FlatRateSettingsUrl())) {}
 
   void Execute() {
     if (payPerUse_ && !ConfirmTotalPrice()) return;
@@ -159,9 +160,9 @@ class DownloadRun {
         stopError_ = ForeignDataHostMessage(QUrl(entry.Url));
         return;
       }
-      const StepOutcome outcome =
-          DownloadEntry(entry.Folder, entry.FileName, QUrl(entry.Url), form_.settings.gOverwrite,
-                        [this](const QUrl& url, const QString& path) { return Fetch(url, path); });
+      const StepOutcome outcome = DownloadEntry(
+          entry.Folder, entry.FileName, QUrl(entry.Url), form_.session.settings.gOverwrite,
+          [this](const QUrl& url, const QString& path) { return Fetch(url, path); });
       if (outcome.result == StepResult::kTargetError) {
         stopError_ = QStringLiteral("ファイル %1 を作成できません。")
                          .arg(QDir::toNativeSeparators(outcome.error));
@@ -187,7 +188,7 @@ class DownloadRun {
     if (!target.open(QIODevice::WriteOnly)) return FetchResult::kTargetError;
     ArchiveSink sink(target);
     http::HttpClient& client = *page_.FWinInetHttpClient;
-    const RequestBounds& bounds = form_.requestBounds;
+    const RequestBounds& bounds = form_.session.requestBounds;
     if (!client.Get(url, sink, {bounds.maxDataFileBytes, bounds.archive})) {
       const http::HttpResponse& response = client.LastResponse();
       if (response.error == http::HttpError::kTooLarge) {

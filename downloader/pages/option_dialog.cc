@@ -273,7 +273,7 @@ void TfrmOption::CreatePayPerUsePanel() {
 }
 
 void TfrmOption::FormCreate() {
-  const PelmoraSettings& s = main_.settings;
+  const PelmoraSettings& s = main_.session.settings;
   setWindowTitle(AppTitle() + QStringLiteral(" のオプション"));
   cmbProvider->setCurrentIndex(s.gJuryo >= 0 && s.gJuryo < cmbProvider->count() ? s.gJuryo : -1);
   cmbCourse->setCurrentIndex(s.gCourse >= 0 && s.gCourse < cmbCourse->count() ? s.gCourse : -1);
@@ -372,7 +372,7 @@ void TfrmOption::btnOKClick() {
             "「ファイル詳細」の日付範囲指定が間違っています。\r\n\r\n処理を中止します。"));
     return;
   }
-  PelmoraSettings& s = main_.settings;
+  PelmoraSettings& s = main_.session.settings;
   const int plan = cmbProvider->currentIndex();
   if (plan != s.gJuryo) main_.ApplyPlanLayout(plan);
 
@@ -381,7 +381,7 @@ void TfrmOption::btnOKClick() {
   s.gUserName = txtUserName->text();
   s.gPass = txtPass->text();
   s.gBitCash = bit[0]->text() + ';' + bit[1]->text() + ';' + bit[2]->text() + ';' + bit[3]->text();
-  main_.SelectProfile();
+  main_.session.SelectProfile();
   for (int kind = 0; kind < kDataKindCount; ++kind) s.gDir[kind] = dir[kind]->text();
   s.gDateSeigen = radDateThisMonth->isChecked() ? 1 : radDateLastMonth->isChecked() ? 2 : 0;
 

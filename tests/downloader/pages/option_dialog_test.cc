@@ -61,7 +61,7 @@ TEST(OptionDialog, StoredValuesRunTheHandlersWhileTheDialogIsFilled) {
   f.store.Set("frmOption", "gJuryo", "1");
   f.store.Set("frmOption", "gUserName", "abc");
   pelmora::TfrmRuvNavi& form = f.Created();
-  form.settings.gPass = "secret";
+  form.session.settings.gPass = "secret";
   TfrmOption d(form);
   EXPECT_EQ(d.cmbProvider->currentText(), kPayPerUse);
   EXPECT_FALSE(CourseRowShown(d));
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(CardValues, FillTheFourFieldsOnlyWhenThereAreFourParts) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  form.settings.gBitCash = GetParam().stored;
+  form.session.settings.gBitCash = GetParam().stored;
   TfrmOption d(form);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.bit[i]->text(), GetParam().fields[i]) << i;
   EXPECT_TRUE(d.bit[0]->isHidden());
@@ -135,7 +135,7 @@ TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   d.date2->setDate(QDate(2026, 11, 3));
   d.btnOKClick();
 
-  const pelmora::PelmoraSettings& s = form.settings;
+  const pelmora::PelmoraSettings& s = form.session.settings;
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(s.gJuryo, 0);
   EXPECT_EQ(s.gCourse, 2);
@@ -151,8 +151,8 @@ TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   EXPECT_FALSE(s.gLatestSyu);
   EXPECT_FALSE(s.gLatestSei);
   EXPECT_EQ(s.gRangeSei1, pelmora::FormatShortDate(QDate(2026, 11, 3)));
-  EXPECT_EQ(form.profile.CurLoginUrl, "https://" + form.serviceConfig.gatewayHost +
-                                          "/member/service/g-way/vantoro_c/m4-member/");
+  EXPECT_EQ(form.session.profile.CurLoginUrl, "https://" + form.session.serviceConfig.gatewayHost +
+                                                  "/member/service/g-way/vantoro_c/m4-member/");
 }
 
 TEST(OptionDialog, CancelKeepsTheSettings) {
@@ -162,8 +162,8 @@ TEST(OptionDialog, CancelKeepsTheSettings) {
   MakeAcceptable(d, kPayPerUse, -1);
   d.btnCancel->click();
   EXPECT_EQ(d.result(), QDialog::Rejected);
-  EXPECT_EQ(form.settings.gJuryo, 0);
-  EXPECT_EQ(form.settings.gCourse, 1);
+  EXPECT_EQ(form.session.settings.gJuryo, 0);
+  EXPECT_EQ(form.session.settings.gCourse, 1);
   EXPECT_FALSE(form.fraStart1->radAll->isHidden());
 }
 
@@ -182,8 +182,8 @@ TEST(OptionDialog, AReversedDateRangeBlocksOkWhateverThePlan) {
             QStringLiteral("「ファイル詳細」の日付範囲指定が間違っています。\r\n\r\n処理を中止しま"
                            "す。"));
   EXPECT_NE(d.result(), QDialog::Accepted);
-  EXPECT_EQ(form.settings.gJuryo, 0);  // nothing stored
-  EXPECT_EQ(form.settings.gUserName, "");
+  EXPECT_EQ(form.session.settings.gJuryo, 0);  // nothing stored
+  EXPECT_EQ(form.session.settings.gUserName, "");
 }
 
 TEST(OptionDialog, TheDateRangeIsUsableOnlyWhenARangeIsChosen) {
@@ -200,9 +200,9 @@ TEST(OptionDialog, TheDateRangeIsUsableOnlyWhenARangeIsChosen) {
 TEST(OptionDialog, AStoredDateThatDoesNotParseFallsBackToTodayAndTheRestIsSetUp) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  form.settings.gRangeSei1 = "31.31.31";
-  form.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2027, 1, 5));
-  form.settings.gOverwrite = false;
+  form.session.settings.gRangeSei1 = "31.31.31";
+  form.session.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2027, 1, 5));
+  form.session.settings.gOverwrite = false;
   TfrmOption d(form);
   EXPECT_EQ(d.date1->date(), f.clock.now.date());
   EXPECT_EQ(d.date2->date(), QDate(2027, 1, 5));
@@ -218,10 +218,10 @@ TEST(OptionDialog, ChangingThePlanRelaysTheStartPageAtOnce) {
   d.btnOKClick();
   EXPECT_TRUE(form.fraStart1->radAll->isHidden());
   EXPECT_TRUE(form.fraStart1->radSelect->isChecked());
-  EXPECT_EQ(form.settings.gJuryo, 1);
-  EXPECT_FALSE(form.settings.gOverwrite);  // the pay-per-use box decides now
-  EXPECT_EQ(form.profile.CurLoginUrl, "https://" + form.serviceConfig.gatewayHost +
-                                          "/member/service/g-way/vantoro_a/m2-member/");
+  EXPECT_EQ(form.session.settings.gJuryo, 1);
+  EXPECT_FALSE(form.session.settings.gOverwrite);  // the pay-per-use box decides now
+  EXPECT_EQ(form.session.profile.CurLoginUrl, "https://" + form.session.serviceConfig.gatewayHost +
+                                                  "/member/service/g-way/vantoro_a/m2-member/");
 }
 
 TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerUse) {
@@ -237,7 +237,7 @@ TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerU
     d.rad_ha->setChecked(true);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gSyubetSyu, 2);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 2);
   EXPECT_FALSE(chk_hz->isChecked());
   EXPECT_FALSE(chk_hz->isEnabled());
   {
@@ -245,7 +245,7 @@ TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerU
     d.rad_hb->setChecked(true);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gSyubetSyu, 0);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 0);
   EXPECT_TRUE(chk_hz->isEnabled());
   EXPECT_FALSE(chk_hz->isChecked());
 }
@@ -259,7 +259,7 @@ TEST(OptionDialog, RaceCardsByRacecourseUnderTheFlatRateLeaveTheStartPage) {
   MakeAcceptable(d, kFlatRate, 0);
   d.rad_ha->setChecked(true);
   d.btnOKClick();
-  EXPECT_EQ(form.settings.gSyubetSyu, 2);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 2);
   EXPECT_TRUE(form.fraStart1->chk[pelmora::kHz]->isEnabled());
   EXPECT_TRUE(form.fraStart1->chk[pelmora::kHz]->isChecked());
 }
@@ -272,7 +272,7 @@ TEST(OptionDialog, CardValueSurvivesOkAndTheNextOpening) {
     MakeAcceptable(d, kFlatRate, 0);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gBitCash, ";;;");
+  EXPECT_EQ(form.session.settings.gBitCash, ";;;");
   TfrmOption again(form);
   for (QLineEdit* field : again.bit) EXPECT_EQ(field->text(), "");
 }
@@ -280,8 +280,8 @@ TEST(OptionDialog, CardValueSurvivesOkAndTheNextOpening) {
 TEST(OptionDialogScreenshot, PanelsSavedForReview) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(1);
-  form.settings.gUserName = "abc12345";
-  form.settings.gPass = "password";
+  form.session.settings.gUserName = "abc12345";
+  form.session.settings.gPass = "password";
   TfrmOption d(form);
   d.show();
   QDir().mkpath(RUV_ARTIFACT_DIR);
