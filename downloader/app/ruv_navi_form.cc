@@ -55,9 +55,9 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   pnlMain->setObjectName(QStringLiteral("pnlMain"));
   setCentralWidget(pnlMain);
   fraStart1 = new TfraStart(&session.settings, pnlMain);
-  fraBrowser1 = new TfraBrowser(*this, pnlMain);
+  fraBrowser1 = new TfraBrowser(session, *this, pnlMain);
   fraDownload1 = platform_.makeDownloadPage ? platform_.makeDownloadPage(*this, pnlMain)
-                                            : new TfraDownload(*this, pnlMain);
+                                            : new TfraDownload(session, *this, pnlMain);
   pager_ = new PageSwitcher(pnlMain, {fraStart1, fraBrowser1, fraDownload1->Widget()});
 
   bannerFetch = new FileFetch(this);
@@ -302,6 +302,11 @@ void TfrmRuvNavi::WriteSettingsOnce() {
 }
 
 void TfrmRuvNavi::ShowPage(int page, bool back) { pager_->ShowPage(page, back); }
+
+void TfrmRuvNavi::ShowStatus(const QString& provider, const QString& course) {
+  sta1->setText(provider);
+  sta2->setText(course);
+}
 
 void TfrmRuvNavi::ApplyPlanLayout(int plan) { fraStart1->ApplyPlanLayout(plan); }
 

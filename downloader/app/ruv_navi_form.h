@@ -2,7 +2,9 @@
 // what lives as long as the program: the settings (read from the store when
 // the form is created, written back when it closes), the folders, the
 // provider tables and current profile, the commands of toolbar and menu, the
-// three pages with their switching, the help file and the error log.
+// three pages with their switching, the help file and the error log. The
+// pages share the state of the session with it (session) and reach the
+// window only through FormServices, which it implements.
 //
 // Platform pieces come in through MainFormPlatform so tests can give fakes.
 // Work that belongs to the network is reached through named hooks that stay
@@ -56,7 +58,7 @@ struct MainFormPlatform {
   DownloadPageFactory makeDownloadPage;
 };
 
-class TfrmRuvNavi : public QMainWindow {
+class TfrmRuvNavi : public QMainWindow, public FormServices {
   Q_OBJECT
 
  public:
@@ -69,8 +71,8 @@ class TfrmRuvNavi : public QMainWindow {
   // afterwards, while the window is up.
   void FormCreate();
 
-  void ShowPage(int page, bool back);
-  void btnAbortClick();
+  void ShowPage(int page, bool back) override;
+  void btnAbortClick() override;
   void btnConnectClick();
   void btnOptionClick();
   void btnHelpClick();
@@ -82,7 +84,8 @@ class TfrmRuvNavi : public QMainWindow {
 
   // Replaces the error log with the five lines of one failure; false when it
   // could not be written (callers run it inside their own failure handling).
-  bool WriteErrorLog(const QString& place, const QByteArray& header, const QString& statusCode);
+  bool WriteErrorLog(const QString& place, const QByteArray& header,
+                     const QString& statusCode) override;
 
   // The banner: starts fetching the banner file into the work folder in the
   // background (bannerFetch) and returns at once. When the whole file has
@@ -104,18 +107,23 @@ class TfrmRuvNavi : public QMainWindow {
   // disabled until EndOperation. Abort meanwhile stops the run and returns to
   // the start page when it has ended; closing the window aborts the run first
   // and closes when it has ended.
-  void BeginOperation();
-  void EndOperation();
-  bool OperationRunning() const { return operationRunning_; }
+  void BeginOperation() override;
+  void EndOperation() override;
+  bool OperationRunning() const override { return operationRunning_; }
   // The window was asked to close (or the program to quit) while an
   // operation ran: its request has been ended, and the operation starts no
   // other and shows no failure on its way out.
-  bool CloseRequested() const { return closeAfterOperation_; }
+  bool CloseRequested() const override { return closeAfterOperation_; }
 
-  DownloadPage& downloadPage() { return *fraDownload1; }
+  // The rest of FormServices, for the pages.
+  void ShowStatus(const QString& provider, const QString& course) override;
+  QProgressBar& fileProgress() override { return *bar1; }
+  QProgressBar& runProgress() override { return *bar2; }
+  TfraStart& startPage() override { return *fraStart1; }
+  DownloadPage& downloadPage() override { return *fraDownload1; }
   PageSwitcher& pages() { return *pager_; }
-  Dialogs& dialogs() { return platform_.dialogs; }
-  Clock& clock() { return platform_.clock; }
+  Dialogs& dialogs() override { return platform_.dialogs; }
+  Clock& clock() override { return platform_.clock; }
 
   // Settings and state shared with the pages and the sign-in.
   SessionState session;

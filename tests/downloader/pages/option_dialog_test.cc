@@ -23,7 +23,7 @@ bool CourseRowShown(const TfrmOption& d) {
 TEST(OptionDialog, FirstStartNeedsPlanUserAndPasswordBeforeOk) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.Created();
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("RUVデータ受取BOX for @nifty のオプション"));
   EXPECT_EQ(d.cmbProvider->currentText(), "");
   EXPECT_FALSE(d.btnOK->isEnabled());
@@ -42,7 +42,8 @@ TEST(OptionDialog, FirstStartNeedsPlanUserAndPasswordBeforeOk) {
 
 TEST(OptionDialog, FlatRateNeedsACourse) {
   MainFormFixture f;
-  TfrmOption d(f.Created());
+  pelmora::TfrmRuvNavi& form = f.Created();
+  TfrmOption d(form.session, form);
   d.cmbProvider->setCurrentText(kFlatRate);
   d.txtUserName->setText("user");
   d.txtPass->setText("pass");
@@ -62,7 +63,7 @@ TEST(OptionDialog, StoredValuesRunTheHandlersWhileTheDialogIsFilled) {
   f.store.Set("frmOption", "gUserName", "abc");
   pelmora::TfrmRuvNavi& form = f.Created();
   form.session.settings.gPass = "secret";
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.cmbProvider->currentText(), kPayPerUse);
   EXPECT_FALSE(CourseRowShown(d));
   EXPECT_EQ(d.lblMes->y(), 291);
@@ -72,7 +73,8 @@ TEST(OptionDialog, StoredValuesRunTheHandlersWhileTheDialogIsFilled) {
 
 TEST(OptionDialog, PanelThreeShowsTheDetailsOfThePlanChosenInTheDialog) {
   MainFormFixture f;
-  TfrmOption d(f.CreatedFlatRate(0));
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
+  TfrmOption d(form.session, form);
   d.btnPnl3->click();
   EXPECT_FALSE(d.pnl3->isHidden());
   EXPECT_TRUE(d.pnl4->isHidden());
@@ -103,7 +105,7 @@ TEST_P(CardValues, FillTheFourFieldsOnlyWhenThereAreFourParts) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   form.session.settings.gBitCash = GetParam().stored;
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.bit[i]->text(), GetParam().fields[i]) << i;
   EXPECT_TRUE(d.bit[0]->isHidden());
 }
@@ -119,7 +121,7 @@ void MakeAcceptable(TfrmOption& d, const QString& plan, int course) {
 TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kFlatRate, 2);
   d.dir[pelmora::kHb]->setText("/data/hb");
   d.btnSame->click();
@@ -158,7 +160,7 @@ TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
 TEST(OptionDialog, CancelKeepsTheSettings) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(1);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   d.btnCancel->click();
   EXPECT_EQ(d.result(), QDialog::Rejected);
@@ -170,7 +172,7 @@ TEST(OptionDialog, CancelKeepsTheSettings) {
 TEST(OptionDialog, AReversedDateRangeBlocksOkWhateverThePlan) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   ASSERT_TRUE(d.radLatestSei1->isChecked());  // the range is not even in use
   d.date1->setDate(QDate(2026, 12, 2));
@@ -188,7 +190,8 @@ TEST(OptionDialog, AReversedDateRangeBlocksOkWhateverThePlan) {
 
 TEST(OptionDialog, TheDateRangeIsUsableOnlyWhenARangeIsChosen) {
   MainFormFixture f;
-  TfrmOption d(f.CreatedFlatRate(0));
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
+  TfrmOption d(form.session, form);
   EXPECT_FALSE(d.date1->isEnabled());
   d.radLatestSei2->setChecked(true);
   EXPECT_TRUE(d.date1->isEnabled() && d.date2->isEnabled() && d.lblDate1->isEnabled() &&
@@ -203,7 +206,7 @@ TEST(OptionDialog, AStoredDateThatDoesNotParseFallsBackToTodayAndTheRestIsSetUp)
   form.session.settings.gRangeSei1 = "31.31.31";
   form.session.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2027, 1, 5));
   form.session.settings.gOverwrite = false;
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.date1->date(), f.clock.now.date());
   EXPECT_EQ(d.date2->date(), QDate(2027, 1, 5));
   EXPECT_FALSE(d.chkOverwriteJuryo->isChecked());  // not silently switched on
@@ -212,7 +215,7 @@ TEST(OptionDialog, AStoredDateThatDoesNotParseFallsBackToTodayAndTheRestIsSetUp)
 TEST(OptionDialog, ChangingThePlanRelaysTheStartPageAtOnce) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   d.chkOverwriteJuryo->setChecked(false);
   d.btnOKClick();
@@ -232,7 +235,7 @@ TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerU
   chk_hz->click();
   ASSERT_TRUE(chk_hz->isChecked());
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     MakeAcceptable(d, kPayPerUse, -1);
     d.rad_ha->setChecked(true);
     d.btnOKClick();
@@ -241,7 +244,7 @@ TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerU
   EXPECT_FALSE(chk_hz->isChecked());
   EXPECT_FALSE(chk_hz->isEnabled());
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     d.rad_hb->setChecked(true);
     d.btnOKClick();
   }
@@ -255,7 +258,7 @@ TEST(OptionDialog, RaceCardsByRacecourseUnderTheFlatRateLeaveTheStartPage) {
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   form.fraStart1->radSelect->click();
   form.fraStart1->chk[pelmora::kHz]->click();
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kFlatRate, 0);
   d.rad_ha->setChecked(true);
   d.btnOKClick();
@@ -268,12 +271,12 @@ TEST(OptionDialog, CardValueSurvivesOkAndTheNextOpening) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     MakeAcceptable(d, kFlatRate, 0);
     d.btnOKClick();
   }
   EXPECT_EQ(form.session.settings.gBitCash, ";;;");
-  TfrmOption again(form);
+  TfrmOption again(form.session, form);
   for (QLineEdit* field : again.bit) EXPECT_EQ(field->text(), "");
 }
 
@@ -282,7 +285,7 @@ TEST(OptionDialogScreenshot, PanelsSavedForReview) {
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(1);
   form.session.settings.gUserName = "abc12345";
   form.session.settings.gPass = "password";
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   d.show();
   QDir().mkpath(RUV_ARTIFACT_DIR);
   const std::vector<std::pair<QToolButton*, const char*>> panels = {
