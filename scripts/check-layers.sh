@@ -33,6 +33,7 @@ rules=(
   'viewer/windows;^(viewer/second|downloader)/;the window library knows no configuration'
   'downloader/notice;^downloader/(app|pages|session|net|listing|config|platform)/;the notice renderer stands on its own'
   'downloader/notice/core;^Q;the notice core is plain C++'
+  'downloader/pages;^downloader/app/;the pages stand below the form: they reach it through FormServices'
   'downloader/session;^downloader/(app|pages)/;the session state is plain data below the form and its pages'
   'downloader/net downloader/config downloader/listing downloader/platform;^downloader/(app|pages|session)/;the lower layers know nothing of the form, its pages and their session'
 )
