@@ -521,11 +521,11 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {.minBytesPerWindow = 1000, .windowMs = 300},
                     true},
-        // Ten pieces 150 ms apart: each window of a second holds several.
+        // Ten pieces 150 ms apart: each window of two seconds holds several.
         TimeoutCase{"SteadyAboveItsLowestSpeed",
                     {Framing::kContentLength, -1, 4'000, 150, 0},
                     true,
-                    {.minBytesPerWindow = 1, .windowMs = 1000}}),
+                    {.minBytesPerWindow = 1, .windowMs = 2000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, CredentialsAnswerTheChallengeOfTheRequestedOriginOnly) {

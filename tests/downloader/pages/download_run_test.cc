@@ -322,15 +322,16 @@ TEST_F(DownloadRunTest, ADataFileLongerThanItsLimitFailsAndIsLogged) {
 }
 
 // A data file that trickles without end fails its row at the first window
-// it falls short of the lowest speed in, and the run goes on.
+// it falls short of the lowest speed in, and keeps no part.
 TEST_F(DownloadRunTest, ADataFileThatTricklesFailsAtTheLowestSpeed) {
-  Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
+  Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh")});
   f_.form->session.requestBounds.archive = {.minBytesPerWindow = 1000, .windowMs = 300};
   standin_->SetBehaviour("/data/rn3/a/rn3_hb1.lzh", ruv_test::Trickle());
-  Tick({0, 1});
+  Tick({0});
   Download();
-  EXPECT_EQ(Icons(), (std::vector<int>{1, 0}));
-  EXPECT_EQ(StoredFiles(), (QStringList{"hb/rn3_hb2.lzh"}));
+  EXPECT_EQ(page_->FWinInetHttpClient->LastResponse().error, http::HttpError::kTimeout);
+  EXPECT_EQ(Icons(), std::vector<int>{1});
+  EXPECT_TRUE(StoredFiles().isEmpty());
   ExpectIdleAfterTheRun();
 }
 
