@@ -31,9 +31,11 @@ rules=(
   'viewer/engine;^(viewer/windows|viewer/second|downloader)/;the engine knows no window and no configuration'
   'viewer/engine/archive viewer/engine/records viewer/engine/page viewer/engine/pages viewer/engine/testing;^Q;the engine is plain C++: Qt only in viewer/engine/qt'
   'viewer/windows;^(viewer/second|downloader)/;the window library knows no configuration'
-  'downloader/notice;^downloader/(app|pages|net|listing|config|platform)/;the notice renderer stands on its own'
+  'downloader/notice;^downloader/(app|pages|session|net|listing|config|platform)/;the notice renderer stands on its own'
   'downloader/notice/core;^Q;the notice core is plain C++'
-  'downloader/net downloader/config downloader/listing downloader/platform;^downloader/(app|pages)/;the lower layers know nothing of the form and its pages'
+  'downloader/pages;^downloader/app/;the pages stand below the form: they reach it through FormServices'
+  'downloader/session;^downloader/(app|pages)/;the session state is plain data below the form and its pages'
+  'downloader/net downloader/config downloader/listing downloader/platform;^downloader/(app|pages|session)/;the lower layers know nothing of the form, its pages and their session'
 )
 
 # Sets `normalised` to the relative path $1 with "." and empty parts left out

@@ -29,7 +29,7 @@ void QtModalForms::ShowAboutBox(QWidget* mainWindow) {
 }
 
 void QtModalForms::ShowOptions(TfrmRuvNavi& mainForm) {
-  TfrmOption dialog(mainForm);
+  TfrmOption dialog(mainForm.session, mainForm);
   dialog.move(CentredOn(mainForm.geometry(), dialog.size()));
   dialog.exec();
 }

@@ -47,17 +47,17 @@ TfrmRuvNavi::TfrmRuvNavi(const MainFormPlatform& platform, QWidget* parent)
   CreateStatusBar();
 
   // The download page's client shares the jar, so it comes first.
-  cookieJar = new QNetworkCookieJar(this);
-  httpCredit = new http::HttpClient(cookieJar, this);
+  session.cookieJar = new QNetworkCookieJar(this);
+  httpCredit = new http::HttpClient(session.cookieJar, this);
   httpCredit->setObjectName(QStringLiteral("httpCredit"));
 
   pnlMain = new QWidget(this);
   pnlMain->setObjectName(QStringLiteral("pnlMain"));
   setCentralWidget(pnlMain);
-  fraStart1 = new TfraStart(&settings, pnlMain);
-  fraBrowser1 = new TfraBrowser(*this, pnlMain);
+  fraStart1 = new TfraStart(&session.settings, pnlMain);
+  fraBrowser1 = new TfraBrowser(session, *this, pnlMain);
   fraDownload1 = platform_.makeDownloadPage ? platform_.makeDownloadPage(*this, pnlMain)
-                                            : new TfraDownload(*this, pnlMain);
+                                            : new TfraDownload(session, *this, pnlMain);
   pager_ = new PageSwitcher(pnlMain, {fraStart1, fraBrowser1, fraDownload1->Widget()});
 
   bannerFetch = new FileFetch(this);
@@ -196,22 +196,22 @@ void TfrmRuvNavi::FormCreate() {
   SetUpFolders();
   ReadSettings();
 
-  fraStart1->radNewData->setChecked(settings.gNewData);
-  fraStart1->radOldData->setChecked(!settings.gNewData);
+  fraStart1->radNewData->setChecked(session.settings.gNewData);
+  fraStart1->radOldData->setChecked(!session.settings.gNewData);
   fraStart1->radSelectClick();
   fraStart1->RefreshStartButtons();
 
-  tables = InitProviderTables(serviceConfig);
-  const bool no_plan = settings.gJuryo == kNoPlan;
+  session.tables = InitProviderTables(session.serviceConfig);
+  const bool no_plan = session.settings.gJuryo == kNoPlan;
   const bool flat_rate_without_course =
-      settings.gJuryo == kFlatRate && settings.gCourse == kNoCourse;
+      session.settings.gJuryo == kFlatRate && session.settings.gCourse == kNoCourse;
   if (no_plan || flat_rate_without_course) {
     platform_.dialogs.ShowMessage(MessageKind::kInformation, FirstRunPrompt());
     btnOptionClick();
   }
-  SelectProfile();
+  session.SelectProfile();
   // The download list keeps its URL and price columns out of sight itself.
-  if (settings.gJuryo == kPayPerUse) ApplyPlanLayout(kPayPerUse);
+  if (session.settings.gJuryo == kPayPerUse) ApplyPlanLayout(kPayPerUse);
   if (startBannerHook) startBannerHook();
 }
 
@@ -222,13 +222,14 @@ void TfrmRuvNavi::SetUpFolders() {
   // An empty special folder is an error, never a folder at the root.
   const QString app_data = platform_.folders.AppDataFolder();
   const QString documents = platform_.folders.DocumentsFolder();
-  workFolder = app_data.isEmpty() ? QString()
-                                  : IncludeTrailingDelimiter(app_data) + QStringLiteral("Pelmora/");
+  session.workFolder = app_data.isEmpty()
+                           ? QString()
+                           : IncludeTrailingDelimiter(app_data) + QStringLiteral("Pelmora/");
   defaultDataFolder = documents.isEmpty()
                           ? QString()
                           : IncludeTrailingDelimiter(documents) + QStringLiteral("My RuvData/");
 
-  if (workFolder.isEmpty() || !QDir().mkpath(workFolder)) {
+  if (session.workFolder.isEmpty() || !QDir().mkpath(session.workFolder)) {
     platform_.dialogs.ShowMessage(MessageKind::kError,
                                   QStringLiteral("データフォルダの作成に失敗しました。"));
   }
@@ -241,25 +242,25 @@ void TfrmRuvNavi::SetUpFolders() {
 }
 
 void TfrmRuvNavi::ReadSettings() {
-  serviceConfig = LoadServiceConfig(platform_.store);
+  session.serviceConfig = LoadServiceConfig(platform_.store);
   TrustConfiguredAuthorities();
-  cipher_ = std::make_unique<CredentialCipher>(serviceConfig.keyIntegers);
+  session.cipher = std::make_unique<const CredentialCipher>(session.serviceConfig.keyIntegers);
   const QString today = FormatShortDate(platform_.clock.Now().date());
-  settings = LoadSettings(platform_.store, *cipher_, {defaultDataFolder, today});
+  session.settings = LoadSettings(platform_.store, *session.cipher, {defaultDataFolder, today});
 
   // A missing position centres the window on the screen (integer halves).
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const int top = settings.Top.value_or(screen.height() / 2 - height() / 2);
-  const int left = settings.Left.value_or(screen.width() / 2 - width() / 2);
+  const int top = session.settings.Top.value_or(screen.height() / 2 - height() / 2);
+  const int left = session.settings.Left.value_or(screen.width() / 2 - width() / 2);
   move(left, top);
 
-  providerIndex = kNiftyProvider;
-  fraStart1->SetState(settings.start);
+  session.providerIndex = kNiftyProvider;
+  fraStart1->SetState(session.settings.start);
 }
 
 void TfrmRuvNavi::TrustConfiguredAuthorities() {
-  if (serviceConfig.trustedAuthoritiesFile.empty()) return;
-  const QString path = QString::fromStdString(serviceConfig.trustedAuthoritiesFile);
+  if (session.serviceConfig.trustedAuthoritiesFile.empty()) return;
+  const QString path = QString::fromStdString(session.serviceConfig.trustedAuthoritiesFile);
   const QList<QSslCertificate> authorities = QSslCertificate::fromPath(path, QSsl::Pem);
   if (authorities.isEmpty()) {
     qWarning("Pelmora: no certificate authority in %s", qPrintable(path));
@@ -270,8 +271,9 @@ void TfrmRuvNavi::TrustConfiguredAuthorities() {
 }
 
 void TfrmRuvNavi::WriteSettings() {
-  settings.start = fraStart1->State();
-  SaveSettings(platform_.store, *cipher_, settings, y(), x(), frameGeometry().height());
+  session.settings.start = fraStart1->State();
+  SaveSettings(platform_.store, *session.cipher, session.settings, y(), x(),
+               frameGeometry().height());
   if (!platform_.store.Flush()) {
     platform_.dialogs.ShowMessage(MessageKind::kError,
                                   QStringLiteral("設定の保存に失敗しました。"));
@@ -294,15 +296,16 @@ void TfrmRuvNavi::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmRuvNavi::WriteSettingsOnce() {
-  if (!cipher_ || settingsWritten_) return;
+  if (!session.cipher || settingsWritten_) return;
   settingsWritten_ = true;
   WriteSettings();
 }
 
 void TfrmRuvNavi::ShowPage(int page, bool back) { pager_->ShowPage(page, back); }
 
-void TfrmRuvNavi::SelectProfile() {
-  profile = pelmora::SelectProfile(tables, providerIndex, settings.gJuryo, settings.gCourse);
+void TfrmRuvNavi::ShowStatus(const QString& provider, const QString& course) {
+  sta1->setText(provider);
+  sta2->setText(course);
 }
 
 void TfrmRuvNavi::ApplyPlanLayout(int plan) { fraStart1->ApplyPlanLayout(plan); }
@@ -344,8 +347,8 @@ void TfrmRuvNavi::btnHelpClick() {
 
 void TfrmRuvNavi::btnAboutClick() {
   if (platform_.desktop.ShiftHeld()) {
-    const QString log = workFolder + kErrorLogName;
-    if (!workFolder.isEmpty() && QFileInfo::exists(log)) platform_.desktop.OpenFile(log);
+    const QString log = session.workFolder + kErrorLogName;
+    if (!session.workFolder.isEmpty() && QFileInfo::exists(log)) platform_.desktop.OpenFile(log);
     return;
   }
   platform_.forms.ShowAboutBox(this);
@@ -355,27 +358,27 @@ void TfrmRuvNavi::mnuCloseClick() { close(); }
 
 bool TfrmRuvNavi::WriteErrorLog(const QString& place, const QByteArray& header,
                                 const QString& statusCode) {
-  if (workFolder.isEmpty()) return false;
-  return WriteErrorLogFile(workFolder + kErrorLogName,
+  if (session.workFolder.isEmpty()) return false;
+  return WriteErrorLogFile(session.workFolder + kErrorLogName,
                            ErrorLogText(platform_.clock.Now(), place, header, statusCode));
 }
 
 QUrl TfrmRuvNavi::BannerUrl() const {
-  return QUrl(QStringLiteral("http://") + QString::fromStdString(serviceConfig.webHost) +
+  return QUrl(QStringLiteral("http://") + QString::fromStdString(session.serviceConfig.webHost) +
               QLatin1String(kBannerPath));
 }
 
 void TfrmRuvNavi::StartBanner() {
   bannerPosition = -1;
-  if (workFolder.isEmpty()) return;
-  bannerFetch->Start(BannerUrl(), workFolder + QLatin1String(kBannerFileName),
+  if (session.workFolder.isEmpty()) return;
+  bannerFetch->Start(BannerUrl(), session.workFolder + QLatin1String(kBannerFileName),
                      {kBannerDeadlineMs, kMaxBannerFileBytes});
 }
 
 void TfrmRuvNavi::ShowBannerFile(bool saved) {
   if (!saved) return;
   const std::optional<IniFile> file =
-      IniFile::Load(workFolder + QLatin1String(kBannerFileName), kMaxBannerFileBytes);
+      IniFile::Load(session.workFolder + QLatin1String(kBannerFileName), kMaxBannerFileBytes);
   if (!file) return;
   const BannerList list = ReadBannerList(*file);
   bannerPictures = list.pictures;

@@ -2,7 +2,9 @@
 // what lives as long as the program: the settings (read from the store when
 // the form is created, written back when it closes), the folders, the
 // provider tables and current profile, the commands of toolbar and menu, the
-// three pages with their switching, the help file and the error log.
+// three pages with their switching, the help file and the error log. The
+// pages share the state of the session with it (session) and reach the
+// window only through FormServices, which it implements.
 //
 // Platform pieces come in through MainFormPlatform so tests can give fakes.
 // Work that belongs to the network is reached through named hooks that stay
@@ -21,28 +23,23 @@
 #include <memory>
 
 #include "downloader/app/web_image.h"
-#include "downloader/config/credential_cipher.h"
-#include "downloader/config/pelmora_settings.h"
-#include "downloader/config/provider_profiles.h"
-#include "downloader/config/service_config.h"
 #include "downloader/config/settings_store.h"
-#include "downloader/net/answer_limits.h"
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/pages/download_page.h"
+#include "downloader/pages/form_services.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"
 #include "downloader/platform/dialogs.h"
 #include "downloader/platform/folders.h"
 #include "downloader/platform/modal_forms.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 
 class PageSwitcher;
 class TfraBrowser;
 class TfraStart;
-
-enum Page { kStartPage = 0, kBrowserPage = 1, kDownloadPage = 2 };
 
 // Idle: Connect, Option, Help, About and Close enabled, Abort disabled.
 // Signed in: Connect, Option and the about menu item disabled, Abort enabled.
@@ -61,7 +58,7 @@ struct MainFormPlatform {
   DownloadPageFactory makeDownloadPage;
 };
 
-class TfrmRuvNavi : public QMainWindow {
+class TfrmRuvNavi : public QMainWindow, public FormServices {
   Q_OBJECT
 
  public:
@@ -74,22 +71,21 @@ class TfrmRuvNavi : public QMainWindow {
   // afterwards, while the window is up.
   void FormCreate();
 
-  void ShowPage(int page, bool back);
-  void btnAbortClick();
+  void ShowPage(int page, bool back) override;
+  void btnAbortClick() override;
   void btnConnectClick();
   void btnOptionClick();
   void btnHelpClick();
   void btnAboutClick();
   void mnuCloseClick();
 
-  // The current profile from gJuryo and gCourse.
-  void SelectProfile();
   // Lays the start page out for plan 1 (pay per use) or the flat rate.
   void ApplyPlanLayout(int plan);
 
   // Replaces the error log with the five lines of one failure; false when it
   // could not be written (callers run it inside their own failure handling).
-  bool WriteErrorLog(const QString& place, const QByteArray& header, const QString& statusCode);
+  bool WriteErrorLog(const QString& place, const QByteArray& header,
+                     const QString& statusCode) override;
 
   // The banner: starts fetching the banner file into the work folder in the
   // background (bannerFetch) and returns at once. When the whole file has
@@ -111,29 +107,27 @@ class TfrmRuvNavi : public QMainWindow {
   // disabled until EndOperation. Abort meanwhile stops the run and returns to
   // the start page when it has ended; closing the window aborts the run first
   // and closes when it has ended.
-  void BeginOperation();
-  void EndOperation();
-  bool OperationRunning() const { return operationRunning_; }
+  void BeginOperation() override;
+  void EndOperation() override;
+  bool OperationRunning() const override { return operationRunning_; }
   // The window was asked to close (or the program to quit) while an
   // operation ran: its request has been ended, and the operation starts no
   // other and shows no failure on its way out.
-  bool CloseRequested() const { return closeAfterOperation_; }
+  bool CloseRequested() const override { return closeAfterOperation_; }
 
-  DownloadPage& downloadPage() { return *fraDownload1; }
+  // The rest of FormServices, for the pages.
+  void ShowStatus(const QString& provider, const QString& course) override;
+  QProgressBar& fileProgress() override { return *bar1; }
+  QProgressBar& runProgress() override { return *bar2; }
+  TfraStart& startPage() override { return *fraStart1; }
+  DownloadPage& downloadPage() override { return *fraDownload1; }
   PageSwitcher& pages() { return *pager_; }
-  Dialogs& dialogs() { return platform_.dialogs; }
-  Clock& clock() { return platform_.clock; }
-  const CredentialCipher& cipher() const { return *cipher_; }
+  Dialogs& dialogs() override { return platform_.dialogs; }
+  Clock& clock() override { return platform_.clock; }
 
-  // Settings and state shared with the pages.
-  PelmoraSettings settings;
-  ServiceConfig serviceConfig;
-  ProviderTables tables;
-  CurrentProfile profile;
-  int providerIndex = kNiftyProvider;
-  bool IsMember = false;
+  // Settings and state shared with the pages and the sign-in.
+  SessionState session;
   QString programFolder;
-  QString workFolder;
   QString defaultDataFolder;
   QString helpFile;
 
@@ -146,13 +140,8 @@ class TfrmRuvNavi : public QMainWindow {
   // The banner file's fetch: its own network access, never the sign-in's.
   FileFetch* bannerFetch;
 
-  // The main window's HTTP client (sign-in) and the cookie jar that every
-  // client of the program shares.
-  QNetworkCookieJar* cookieJar;
+  // The main window's HTTP client (sign-in); it shares session.cookieJar.
   http::HttpClient* httpCredit;
-  // How long each kind of request may take, and how large a data file may
-  // be (answer_limits.h).
-  RequestBounds requestBounds;
 
   // Hooks of the network code; empty until it is connected.
   std::function<void()> connectHook;
@@ -203,7 +192,6 @@ class TfrmRuvNavi : public QMainWindow {
   void ShowBannerFile(bool saved);
 
   MainFormPlatform platform_;
-  std::unique_ptr<CredentialCipher> cipher_;
   PageSwitcher* pager_;
   CommandState commandState_ = CommandState::kIdle;
   bool operationRunning_ = false;

@@ -7,6 +7,7 @@
 #include "downloader/app/ruv_navi_form.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
+#include "downloader/net/sign_in_form.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
 #include "downloader/platform/qt_cp932.h"
@@ -69,9 +70,9 @@ SignIn::SignIn(TfrmRuvNavi& form) : form_(form) {}
 void SignIn::Run() {
   if (form_.OperationRunning()) return;
   if (!CheckPreconditions()) return;
-  form_.httpCredit->SetCredentials(form_.settings.gUserName, form_.settings.gPass);
+  form_.httpCredit->SetCredentials(form_.session.settings.gUserName, form_.session.settings.gPass);
   form_.BeginOperation();
-  if (form_.settings.gJuryo == kPayPerUse) {
+  if (form_.session.settings.gJuryo == kPayPerUse) {
     SignInPayPerUse();
   } else {
     SignInFlatRate();
@@ -79,7 +80,7 @@ void SignIn::Run() {
 }
 
 bool SignIn::CheckPreconditions() {
-  const PelmoraSettings& s = form_.settings;
+  const PelmoraSettings& s = form_.session.settings;
   // A plan other than the two (a hand-edited setting) cannot sign in either.
   const bool plan_known =
       s.gJuryo == kPayPerUse || (s.gJuryo == kFlatRate && s.gCourse != kNoCourse);
@@ -105,7 +106,8 @@ bool SignIn::CheckPreconditions() {
 
 void SignIn::SignInPayPerUse() {
   const QUrl login(QStringLiteral("https://") +
-                   QString::fromStdString(form_.serviceConfig.gatewayHost) + kChargeLoginPath);
+                   QString::fromStdString(form_.session.serviceConfig.gatewayHost) +
+                   kChargeLoginPath);
   SignInResponse response;
   {
     ConnectingCaption caption(form_);
@@ -116,7 +118,7 @@ void SignIn::SignInPayPerUse() {
   }
   static const QByteArray wrong = ToCp932(QStringLiteral("間違っています"));
   if (response.status == "200" && !response.tooLarge && !response.body.contains(wrong)) {
-    form_.IsMember = CheckNiftyPage(response.header, response.body);
+    form_.session.IsMember = CheckNiftyPage(response.header, response.body);
     SucceedWith([](TfrmRuvNavi& form) { form.fraBrowser1->ShowDownloadPagePayPerUse(); });
     return;
   }
@@ -124,14 +126,15 @@ void SignIn::SignInPayPerUse() {
 }
 
 void SignIn::SignInFlatRate() {
-  const int course = form_.settings.gCourse;
+  const int course = form_.session.settings.gCourse;
   SignInResponse response;
   bool obtained = false;
   {
     ConnectingCaption caption(form_);
     const bool course_known = course >= 0 && course < kCourseCount;
     if (course_known) {
-      const std::string& member = form_.tables.MemberUrls[form_.providerIndex][course];
+      const std::string& member =
+          form_.session.tables.MemberUrls[form_.session.providerIndex][course];
       obtained = PostLoginNifty(QUrl(QString::fromStdString(member)), &response);
     }
   }
@@ -233,16 +236,12 @@ void SignIn::Finish() {
   form_.EndOperation();
 }
 
-http::RequestLimits SignIn::PageLimits() const { return {kMaxPageBytes, form_.requestBounds.page}; }
-
-QList<QByteArray> SignIn::FormLines() const {
-  return SignInFormLines(form_.profile, form_.settings);
+http::RequestLimits SignIn::PageLimits() const {
+  return {kMaxPageBytes, form_.session.requestBounds.page};
 }
 
-QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSettings& settings) {
-  return {"CRSYLW=0", "CRSPNK=NULL",
-          QByteArray::fromStdString(profile.CurUserIdField) + '=' + ToCp932(settings.gUserName),
-          QByteArray::fromStdString(profile.CurPasswordField) + '=' + ToCp932(settings.gPass)};
+QList<QByteArray> SignIn::FormLines() const {
+  return SignInFormLines(form_.session.profile, form_.session.settings);
 }
 
 bool SignIn::Ended() const {
@@ -253,7 +252,7 @@ bool SignIn::Ended() const {
 bool SignIn::Allowed(const QUrl& url) const {
   // Once the window is closing, no request starts.
   if (form_.CloseRequested()) return false;
-  return MayCarryCredentials(url, CredentialHosts(form_.serviceConfig));
+  return MayCarryCredentials(url, CredentialHosts(form_.session.serviceConfig));
 }
 
 void InstallSignIn(TfrmRuvNavi& form) {

@@ -23,8 +23,6 @@
 #include <QList>
 #include <QUrl>
 
-#include "downloader/config/pelmora_settings.h"
-#include "downloader/config/provider_profiles.h"
 #include "downloader/net/request_limits.h"
 
 namespace pelmora {
@@ -85,10 +83,6 @@ class SignIn {
 // True when the header holds " OK" and the body both marker texts of the
 // member page ("フレーム" and "天翔譜", CP932).
 bool CheckNiftyPage(const QByteArray& header, const QByteArray& body);
-
-// The sign-in form, also posted by the purchase: "CRSYLW=0", "CRSPNK=NULL",
-// then the profile's ID and password fields with gUserName and gPass (CP932).
-QList<QByteArray> SignInFormLines(const CurrentProfile& profile, const PelmoraSettings& settings);
 
 // Binds Connect (toolbar and menu) of `form` to the sign-in.
 void InstallSignIn(TfrmRuvNavi& form);

@@ -3,8 +3,10 @@
 
 #include <QVBoxLayout>
 
-#include "downloader/app/picture_strip.h"
-#include "downloader/app/ruv_navi_form.h"
+#include "downloader/pages/download_page.h"
+#include "downloader/pages/form_services.h"
+#include "downloader/pages/picture_strip.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 
@@ -24,8 +26,8 @@ BlankBrowser::BlankBrowser(QWidget* parent) : QWidget(parent) {
   setPalette(blank);
 }
 
-TfraBrowser::TfraBrowser(TfrmRuvNavi& mainForm, QWidget* parent)
-    : QWidget(parent), main_(mainForm) {
+TfraBrowser::TfraBrowser(SessionState& session, FormServices& form, QWidget* parent)
+    : QWidget(parent), session_(session), form_(form) {
   setObjectName(QStringLiteral("fraBrowser1"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,21 +56,21 @@ void TfraBrowser::ParkAndShowDownloadPage(const QString& status1, const QString&
   if (!browser_) CreateBrowser();  // a sign-in that skipped it still parks a browser
   browser_->Stop();
   browser_->NavigateBlank();
-  main_.sta1->setText(status1);
-  main_.sta2->setText(status2);
-  main_.downloadPage().ResetForListing();
-  main_.ShowPage(kDownloadPage, false);
-  main_.downloadPage().LoadFileList();
+  form_.ShowStatus(status1, status2);
+  form_.downloadPage().ResetForListing();
+  form_.ShowPage(kDownloadPage, false);
+  form_.downloadPage().LoadFileList();
 }
 
 void TfraBrowser::ShowDownloadPage() {
-  ParkAndShowDownloadPage(ProviderName(main_.providerIndex), CourseName(main_.settings.gCourse));
+  ParkAndShowDownloadPage(ProviderName(session_.providerIndex),
+                          CourseName(session_.settings.gCourse));
 }
 
 void TfraBrowser::ShowDownloadPagePayPerUse() {
   ParkAndShowDownloadPage(
-      ProviderName(main_.providerIndex),
-      main_.IsMember ? QStringLiteral("従量制(メンバー)") : QStringLiteral("従量制(ゲスト)"));
+      ProviderName(session_.providerIndex),
+      session_.IsMember ? QStringLiteral("従量制(メンバー)") : QStringLiteral("従量制(ゲスト)"));
 }
 
 }  // namespace pelmora

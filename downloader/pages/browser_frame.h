@@ -11,7 +11,8 @@
 
 namespace pelmora {
 
-class TfrmRuvNavi;
+class FormServices;
+struct SessionState;
 
 // The stand-in browser control: always blank.
 class BlankBrowser : public QWidget {
@@ -25,7 +26,7 @@ class TfraBrowser : public QWidget {
   Q_OBJECT
 
  public:
-  TfraBrowser(TfrmRuvNavi& mainForm, QWidget* parent = nullptr);
+  TfraBrowser(SessionState& session, FormServices& form, QWidget* parent = nullptr);
 
   // Replaces the browser control with a new one filling spSkinPanel1.
   void CreateBrowser();
@@ -43,7 +44,8 @@ class TfraBrowser : public QWidget {
  private:
   void ParkAndShowDownloadPage(const QString& status1, const QString& status2);
 
-  TfrmRuvNavi& main_;
+  SessionState& session_;
+  FormServices& form_;
   BlankBrowser* browser_ = nullptr;
 };
 

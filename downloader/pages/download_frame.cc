@@ -6,10 +6,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "downloader/app/picture_strip.h"
-#include "downloader/app/ruv_navi_form.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
+#include "downloader/pages/picture_strip.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 namespace {
@@ -32,8 +32,8 @@ QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TfraDownload::TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent)
-    : QWidget(parent), main_(mainForm) {
+TfraDownload::TfraDownload(SessionState& session, FormServices& form, QWidget* parent)
+    : QWidget(parent), session_(session), form_(form) {
   setObjectName(QStringLiteral("fraDownload1"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +57,7 @@ TfraDownload::TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent)
   lblKakinzumi->setVisible(false);
   body->addWidget(lblKakinzumi);
 
-  FWinInetHttpClient = new http::HttpClient(mainForm.cookieJar, this);
+  FWinInetHttpClient = new http::HttpClient(session.cookieJar, this);
   FWinInetHttpClient->setObjectName(QStringLiteral("FWinInetHttpClient"));
 
   connect(grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

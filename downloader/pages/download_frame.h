@@ -21,14 +21,15 @@
 
 namespace pelmora {
 
+class FormServices;
 class IniFile;
-class TfrmRuvNavi;
+struct SessionState;
 
 class TfraDownload : public QWidget, public DownloadPage {
   Q_OBJECT
 
  public:
-  TfraDownload(TfrmRuvNavi& mainForm, QWidget* parent = nullptr);
+  TfraDownload(SessionState& session, FormServices& form, QWidget* parent = nullptr);
 
   QWidget* Widget() override { return this; }
   // Grid emptied, grid buttons disabled, lblKakinzumi hidden, FBusy cleared,
@@ -65,7 +66,8 @@ class TfraDownload : public QWidget, public DownloadPage {
   // A check box of table row `row` (entry `row`) changed to `ticked`.
   void grid1CheckBoxClick(int row, bool ticked);
 
-  TfrmRuvNavi& mainForm() const { return main_; }
+  SessionState& session() const { return session_; }
+  FormServices& form() const { return form_; }
 
   // Components.
   QLabel* lblSetsumei;
@@ -91,7 +93,8 @@ class TfraDownload : public QWidget, public DownloadPage {
   // SettingsFileError on a value that does not convert.
   void ListFiles(const IniFile& ini, bool payPerUse);
 
-  TfrmRuvNavi& main_;
+  SessionState& session_;
+  FormServices& form_;
   QEventLoop* pause_ = nullptr;  // while PauseBeforeRetry waits
 };
 

@@ -5,14 +5,15 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "downloader/app/ruv_navi_form.h"
 #include "downloader/listing/download_list.h"
 #include "downloader/listing/ini_file.h"
 #include "downloader/listing/listing_values.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/pages/download_frame.h"
+#include "downloader/pages/form_services.h"
 #include "downloader/pages/start_frame.h"
 #include "downloader/platform/qt_cp932.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 namespace {
@@ -29,13 +30,11 @@ QString Deciphered(const CredentialCipher& cipher, const std::string& enciphered
   return QString::fromStdString(cipher.DecryptText(enciphered, kBuiltInValues).value_or(""));
 }
 
-
-ListingChoice ChoiceOf(const TfrmRuvNavi& form) {
-  const PelmoraSettings& s = form.settings;
+ListingChoice ChoiceOf(const PelmoraSettings& s, const TfraStart& start) {
   ListingChoice choice;
   choice.folders = s.gDir;
   for (int kind = 0; kind < kDataKindCount; ++kind) {
-    choice.kinds[size_t(kind)] = form.fraStart1->chk[size_t(kind)]->isChecked();
+    choice.kinds[size_t(kind)] = start.chk[size_t(kind)]->isChecked();
   }
   choice.dateFilter = s.gDateSeigen;
   choice.syubetSyu = s.gSyubetSyu;
@@ -59,22 +58,22 @@ QByteArray NoticeText(const IniFile& ini, bool payPerUse) {
 }  // namespace
 
 void TfraDownload::LoadFileList() {
-  TfrmRuvNavi& form = main_;
-  const bool pay_per_use = form.settings.gJuryo == kPayPerUse;
-  const CredentialCipher& cipher = form.cipher();
+  const bool pay_per_use = session_.settings.gJuryo == kPayPerUse;
+  const CredentialCipher& cipher = *session_.cipher;
   // A close asked for during the sign-in before this stands.
-  FAbort = form.CloseRequested();
-  FWinInetHttpClient->SetCredentials(Deciphered(cipher, form.profile.CurDataUser),
-                                     Deciphered(cipher, form.profile.CurDataPassword));
-  const QString local = form.workFolder + QLatin1String(kLocalSettingsName);
-  const http::RequestLimits settingsLimits{kMaxSettingsFileBytes, form.requestBounds.settingsFile};
+  FAbort = form_.CloseRequested();
+  FWinInetHttpClient->SetCredentials(Deciphered(cipher, session_.profile.CurDataUser),
+                                     Deciphered(cipher, session_.profile.CurDataPassword));
+  const QString local = session_.workFolder + QLatin1String(kLocalSettingsName);
+  const http::RequestLimits settingsLimits{kMaxSettingsFileBytes,
+                                           session_.requestBounds.settingsFile};
 
-  form.BeginOperation();
+  form_.BeginOperation();
   bool fetched = false;
   QString failure;
   if (pay_per_use) {
     const QUrl url(QStringLiteral("http://") +
-                   QString::fromStdString(form.serviceConfig.payPerUseSettingsHost) +
+                   QString::fromStdString(session_.serviceConfig.payPerUseSettingsHost) +
                    QLatin1String(kPayPerUseSettingsPath));
     for (int attempt = 1; attempt <= kPayPerUseTries && !fetched && !FAbort; ++attempt) {
       if (attempt > 1) PauseBeforeRetry();
@@ -82,13 +81,13 @@ void TfraDownload::LoadFileList() {
     }
     failure = QStringLiteral("設定ファイル(従量制)が取得できませんでした。処理を中止します。");
   } else {
-    const bool new_data = form.settings.gNewData;
+    const bool new_data = session_.settings.gNewData;
     fetched = DownloadFile(FlatRateSettingsUrl(), local, settingsLimits);
     failure =
         new_data ? QStringLiteral("設定ファイル2が取得できませんでした。処理を中止します。")
                  : QStringLiteral("設定ファイル(定額制)が取得できませんでした。処理を中止します。");
   }
-  form.EndOperation();
+  form_.EndOperation();
   // The user's own abort has already taken the window back to the start page.
   const bool aborted =
       FAbort || FWinInetHttpClient->LastResponse().error == http::HttpError::kAborted;
@@ -96,18 +95,18 @@ void TfraDownload::LoadFileList() {
   if (!fetched) {
     if (FWinInetHttpClient->LastResponse().error == http::HttpError::kTooLarge)
       failure += QStringLiteral("\r\n") + TooLargeAnswerText();
-    form.dialogs().ShowMessage(MessageKind::kError, failure);
-    form.btnAbortClick();
+    form_.dialogs().ShowMessage(MessageKind::kError, failure);
+    form_.btnAbortClick();
     return;
   }
 
-  form.bar1->setValue(0);
+  form_.fileProgress().setValue(0);
   if (const std::optional<IniFile> ini = IniFile::Load(local, kMaxSettingsFileBytes)) {
     ClearList();
     try {
       ListFiles(*ini, pay_per_use);
     } catch (const SettingsFileError& error) {
-      form.dialogs().ShowMessage(
+      form_.dialogs().ShowMessage(
           MessageKind::kError,
           QStringLiteral("設定ファイルを読み込めませんでした。処理を中止します。\r\n") +
               error.message());
@@ -126,28 +125,27 @@ void TfraDownload::PauseBeforeRetry() {
 }
 
 QUrl TfraDownload::FlatRateSettingsUrl() const {
-  const TfrmRuvNavi& form = main_;
-  return QUrl(Deciphered(form.cipher(), form.settings.gNewData ? form.tables.SettingsUrlNew
-                                                               : form.tables.SettingsUrlOld));
+  return QUrl(Deciphered(*session_.cipher, session_.settings.gNewData
+                                               ? session_.tables.SettingsUrlNew
+                                               : session_.tables.SettingsUrlOld));
 }
 
 void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
-  TfrmRuvNavi& form = main_;
   htmlbox->setHtml(NoticeText(ini, payPerUse));
   htmlbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   htmlbox->relayout();
 
-  ListingChoice choice = ChoiceOf(form);
-  choice.now = form.clock().Now();
+  ListingChoice choice = ChoiceOf(session_.settings, form_.startPage());
+  choice.now = form_.clock().Now();
   RuvList list;
   QStringList new_names;
   if (payPerUse) {
-    const bool member = form.IsMember;
+    const bool member = session_.IsMember;
     FBaseUrl = QStringLiteral("https://") +
                FromCp932(ini.ReadString(member ? "SITE_DATA_MEMBER" : "SITE_DATA_GUEST", "URLN"));
     ReadPayPerUseSections(ini, FBaseUrl, member ? 1 : 0, "PATHN", choice, list);
   } else {
-    const int course = form.settings.gCourse;
+    const int course = session_.settings.gCourse;
     const bool known_course = course >= 0 && course < 3;
     if (known_course) FCourseLetter = QLatin1String(kCourseLetters[course]);
     FBaseUrl =
@@ -155,9 +153,9 @@ void TfraDownload::ListFiles(const IniFile& ini, bool payPerUse) {
         FromCp932(ini.ReadString("SITE_DATA", "TYPE")) + QLatin1Char('/') +
         (known_course ? FromCp932(ini.ReadString("SITE_DATA", kCourseKeys[course])) : QString()) +
         QLatin1Char('/');
-    if (known_course && form.fraStart1->radAll->isChecked()) {
+    if (known_course && form_.startPage().radAll->isChecked()) {
       ReadFlatSection(ini, kNewSections[course], FCourseLetter, FBaseUrl, choice, list);
-    } else if (!form.fraStart1->radAll->isChecked()) {
+    } else if (!form_.startPage().radAll->isChecked()) {
       for (int kind = 0; kind < kDataKindCount; ++kind) {
         if (choice.kinds[size_t(kind)]) {
           ReadFlatSection(ini, kFlatSections[size_t(kind)], FCourseLetter, FBaseUrl, choice, list);

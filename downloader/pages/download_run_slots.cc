@@ -8,18 +8,19 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include "downloader/app/ruv_navi_form.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/net/lha_sniff.h"
 #include "downloader/net/purchase.h"
-#include "downloader/app/sign_in.h"
+#include "downloader/net/sign_in_form.h"
 #include "downloader/pages/download_frame.h"
 #include "downloader/pages/download_grid.h"
 #include "downloader/pages/download_run.h"
 #include "downloader/pages/download_step.h"
+#include "downloader/pages/form_services.h"
 #include "downloader/pages/notice_wheel.h"
 #include "downloader/pages/result_icons.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 namespace {
@@ -81,17 +82,18 @@ void ShowResultIcon(QTableWidget& grid, int row, StepResult result) {
 }
 
 PurchaseSetup PurchaseSetupOf(TfraDownload& page) {
-  TfrmRuvNavi& form = page.mainForm();
+  const SessionState& session = page.session();
+  FormServices& form = page.form();
   PurchaseSetup setup;
-  setup.signInForm = SignInFormLines(form.profile, form.settings);
-  setup.purchaseCgiUrl = PurchaseCgiUrl(QString::fromStdString(form.serviceConfig.gatewayHost));
-  setup.credentialHosts = CredentialHosts(form.serviceConfig);
+  setup.signInForm = SignInFormLines(session.profile, session.settings);
+  setup.purchaseCgiUrl = PurchaseCgiUrl(QString::fromStdString(session.serviceConfig.gatewayHost));
+  setup.credentialHosts = CredentialHosts(session.serviceConfig);
   setup.writeErrorLog = [&form](const QString& place, const http::HttpResponse& response) {
     form.WriteErrorLog(place, response.rawHeader, QString::fromLatin1(response.StatusText()));
   };
   setup.stopRequested = [&page] { return page.FAbort; };
-  setup.time = form.requestBounds.archive;
-  setup.maxDataFileBytes = form.requestBounds.maxDataFileBytes;
+  setup.time = session.requestBounds.archive;
+  setup.maxDataFileBytes = session.requestBounds.maxDataFileBytes;
   return setup;
 }
 
@@ -100,18 +102,19 @@ class DownloadRun {
  public:
   explicit DownloadRun(TfraDownload& page)
       : page_(page),
-        form_(page.mainForm()),
+        form_(page.form()),
+        session_(page.session()),
         grid_(*page.grid1),
-        payPerUse_(form_.settings.gJuryo == kPayPerUse),
+        payPerUse_(session_.settings.gJuryo == kPayPerUse),
         purchase_(*page.FWinInetHttpClient, PurchaseSetupOf(page)),
-        dataHosts_(FlatRateDataHosts(form_.serviceConfig, page.FlatRateSettingsUrl())) {}
+        dataHosts_(FlatRateDataHosts(session_.serviceConfig, page.FlatRateSettingsUrl())) {}
 
   void Execute() {
     if (payPerUse_ && !ConfirmTotalPrice()) return;
     Begin();
     const int ticked = CopyTicks();
-    form_.bar2->setRange(0, ticked);
-    form_.bar2->setValue(0);
+    form_.runProgress().setRange(0, ticked);
+    form_.runProgress().setValue(0);
     FetchTicked();
     End();
     if (!stopError_.isEmpty()) {
@@ -160,7 +163,7 @@ class DownloadRun {
         return;
       }
       const StepOutcome outcome =
-          DownloadEntry(entry.Folder, entry.FileName, QUrl(entry.Url), form_.settings.gOverwrite,
+          DownloadEntry(entry.Folder, entry.FileName, QUrl(entry.Url), session_.settings.gOverwrite,
                         [this](const QUrl& url, const QString& path) { return Fetch(url, path); });
       if (outcome.result == StepResult::kTargetError) {
         stopError_ = QStringLiteral("ファイル %1 を作成できません。")
@@ -172,7 +175,7 @@ class DownloadRun {
       } else {
         ShowResult(row, outcome.result);
       }
-      form_.bar2->setValue(form_.bar2->value() + 1);
+      form_.runProgress().setValue(form_.runProgress().value() + 1);
       // A transfer ended from outside (the program quitting) stops the run
       // as an Abort does.
       if (page_.FWinInetHttpClient->LastResponse().error == http::HttpError::kAborted) return;
@@ -187,7 +190,7 @@ class DownloadRun {
     if (!target.open(QIODevice::WriteOnly)) return FetchResult::kTargetError;
     ArchiveSink sink(target);
     http::HttpClient& client = *page_.FWinInetHttpClient;
-    const RequestBounds& bounds = form_.requestBounds;
+    const RequestBounds& bounds = session_.requestBounds;
     if (!client.Get(url, sink, {bounds.maxDataFileBytes, bounds.archive})) {
       const http::HttpResponse& response = client.LastResponse();
       if (response.error == http::HttpError::kTooLarge) {
@@ -208,8 +211,8 @@ class DownloadRun {
   }
 
   void End() {
-    ResetFileProgress(*form_.bar1);
-    form_.bar2->setValue(0);
+    ResetFileProgress(form_.fileProgress());
+    form_.runProgress().setValue(0);
     page_.FBusy = false;
     page_.btnDownload->setEnabled(AnyChecked(grid_));
     page_.lblSetsumei->setText(kDoneText);
@@ -218,7 +221,8 @@ class DownloadRun {
   }
 
   TfraDownload& page_;
-  TfrmRuvNavi& form_;
+  FormServices& form_;
+  const SessionState& session_;
   QTableWidget& grid_;
   const bool payPerUse_;
   Purchase purchase_;
@@ -248,7 +252,7 @@ QString TotalPriceQuestion(qint64 total) {
 void InstallDownloadRun(TfraDownload& page) {
   page.grid1->setItemDelegateForColumn(kCheckColumn, new CheckBoxGate(page.FBusy, page.grid1));
   page.grid1->setItemDelegateForColumn(kResultColumn, new ResultIconDelegate(page.grid1));
-  QProgressBar* bar1 = page.mainForm().bar1;
+  QProgressBar* bar1 = &page.form().fileProgress();
   QObject::connect(
       page.FWinInetHttpClient, &http::HttpClient::Progress, bar1,
       [bar1](qint64 received, qint64 total) { ShowFileProgress(*bar1, received, total); });
@@ -257,7 +261,7 @@ void InstallDownloadRun(TfraDownload& page) {
 
 void TfraDownload::btnDownloadClick() {
   // One run at a time, and none under a sign-in or listing.
-  if (FBusy || mainForm().OperationRunning() || !AnyChecked(*grid1)) return;
+  if (FBusy || form_.OperationRunning() || !AnyChecked(*grid1)) return;
   DownloadRun(*this).Execute();
 }
 

@@ -6,12 +6,13 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "downloader/platform/app_info.h"
-#include "downloader/app/ruv_navi_form.h"
 #include "downloader/listing/divide.h"
 #include "downloader/listing/short_date.h"
+#include "downloader/pages/form_services.h"
 #include "downloader/pages/start_frame.h"
+#include "downloader/platform/app_info.h"
 #include "downloader/platform/qt_cp932.h"
+#include "downloader/session/session_state.h"
 
 namespace pelmora {
 namespace {
@@ -60,8 +61,10 @@ QRadioButton* NewRadio(const char* name, const QString& text, QWidget* parent, i
 
 }  // namespace
 
-TfrmOption::TfrmOption(TfrmRuvNavi& mainForm, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), main_(mainForm) {
+TfrmOption::TfrmOption(SessionState& session, FormServices& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      session_(session),
+      form_(form) {
   setObjectName(QStringLiteral("frmOption"));
   setFixedSize(584, 493);
   chooseFolder = [this](const QString& start) {
@@ -273,7 +276,7 @@ void TfrmOption::CreatePayPerUsePanel() {
 }
 
 void TfrmOption::FormCreate() {
-  const PelmoraSettings& s = main_.settings;
+  const PelmoraSettings& s = session_.settings;
   setWindowTitle(AppTitle() + QStringLiteral(" のオプション"));
   cmbProvider->setCurrentIndex(s.gJuryo >= 0 && s.gJuryo < cmbProvider->count() ? s.gJuryo : -1);
   cmbCourse->setCurrentIndex(s.gCourse >= 0 && s.gCourse < cmbCourse->count() ? s.gCourse : -1);
@@ -303,7 +306,7 @@ void TfrmOption::FormCreate() {
 
   // A stored date that no longer parses (the regional settings changed) is
   // today; the rest of the dialog is still filled.
-  const QDate today = main_.clock().Now().date();
+  const QDate today = form_.clock().Now().date();
   const QDate from = ParseShortDate(s.gRangeSei1);
   const QDate until = ParseShortDate(s.gRangeSei2);
   date1->setDate(from.isValid() ? from : today);
@@ -366,26 +369,26 @@ void TfrmOption::radLatestSei2Click() {
 
 void TfrmOption::btnOKClick() {
   if (date1->date() > date2->date()) {
-    main_.dialogs().ShowMessage(
+    form_.dialogs().ShowMessage(
         MessageKind::kError,
         QStringLiteral(
             "「ファイル詳細」の日付範囲指定が間違っています。\r\n\r\n処理を中止します。"));
     return;
   }
-  PelmoraSettings& s = main_.settings;
+  PelmoraSettings& s = session_.settings;
   const int plan = cmbProvider->currentIndex();
-  if (plan != s.gJuryo) main_.ApplyPlanLayout(plan);
+  if (plan != s.gJuryo) form_.startPage().ApplyPlanLayout(plan);
 
   s.gJuryo = plan;
   s.gCourse = cmbCourse->currentIndex();
   s.gUserName = txtUserName->text();
   s.gPass = txtPass->text();
   s.gBitCash = bit[0]->text() + ';' + bit[1]->text() + ';' + bit[2]->text() + ';' + bit[3]->text();
-  main_.SelectProfile();
+  session_.SelectProfile();
   for (int kind = 0; kind < kDataKindCount; ++kind) s.gDir[kind] = dir[kind]->text();
   s.gDateSeigen = radDateThisMonth->isChecked() ? 1 : radDateLastMonth->isChecked() ? 2 : 0;
 
-  QToolButton* chk_hz = main_.fraStart1->chk[kHz];
+  QToolButton* chk_hz = form_.startPage().chk[kHz];
   if (rad_hb->isChecked() || rad_bb->isChecked()) {
     s.gSyubetSyu = rad_hb->isChecked() ? 0 : 1;
     if (s.gJuryo == kPayPerUse) chk_hz->setEnabled(true);

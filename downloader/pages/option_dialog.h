@@ -26,13 +26,14 @@
 
 namespace pelmora {
 
-class TfrmRuvNavi;
+class FormServices;
+struct SessionState;
 
 class TfrmOption : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmOption(TfrmRuvNavi& mainForm, QWidget* parent = nullptr);
+  TfrmOption(SessionState& session, FormServices& form, QWidget* parent = nullptr);
 
   void btnPnl1Click();
   void btnPnl2Click();
@@ -100,7 +101,8 @@ class TfrmOption : public QDialog {
   void FormCreate();
   void ShowPanel(QWidget* panel);
 
-  TfrmRuvNavi& main_;
+  SessionState& session_;
+  FormServices& form_;
 };
 
 }  // namespace pelmora

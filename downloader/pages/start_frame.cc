@@ -3,7 +3,7 @@
 
 #include <QButtonGroup>
 
-#include "downloader/app/picture_strip.h"
+#include "downloader/pages/picture_strip.h"
 
 namespace pelmora {
 namespace {

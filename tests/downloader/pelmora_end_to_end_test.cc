@@ -55,8 +55,8 @@ class PelmoraEndToEndTest : public ::testing::TestWithParam<Journey> {
     f_.store.Set("frmOption", "gJuryo", QString::number(journey.plan));
     f_.store.Set("frmOption", "gCourse", "2");
     TfrmRuvNavi& form = f_.Created();
-    form.settings.gUserName = journey.user;
-    form.settings.gPass = journey.password;
+    form.session.settings.gUserName = journey.user;
+    form.session.settings.gPass = journey.password;
     auto& page = static_cast<TfraDownload&>(form.downloadPage());
     page.retryDelayMs = 0;
     for (http::HttpClient* client : {form.httpCredit, page.FWinInetHttpClient}) {
@@ -101,7 +101,7 @@ TEST_P(PelmoraEndToEndTest, FromTheStartPageToAnArchiveTheViewerOpens) {
             journey.priceQuestion.isEmpty() ? QStringList() : QStringList{journey.priceQuestion});
   for (int row = 0; row < page.grid1->rowCount(); ++row)
     EXPECT_EQ(pelmora::RowResultIcon(*page.grid1, row), 0) << row;
-  const QDir folder(form.settings.gDir[pelmora::kHb]);
+  const QDir folder(form.session.settings.gDir[pelmora::kHb]);
   QStringList stored = folder.entryList(QDir::Files);
   stored.sort();
   offered.sort();
@@ -169,8 +169,8 @@ TEST_P(StandInSettingsTest, PointPelmoraAtTheStandIn) {
                                GetParam().trustTheAuthority ? authority : QString());
   f_.StoreFlatRate(2);
   TfrmRuvNavi& form = f_.Created();
-  form.settings.gUserName = "member01";
-  form.settings.gPass = "pass01";
+  form.session.settings.gUserName = "member01";
+  form.session.settings.gPass = "pass01";
   auto& page = static_cast<TfraDownload&>(form.downloadPage());
   for (http::HttpClient* client : {form.httpCredit, page.FWinInetHttpClient})
     client->SetTimeout(5000);
@@ -188,7 +188,7 @@ TEST_P(StandInSettingsTest, PointPelmoraAtTheStandIn) {
   ASSERT_EQ(page.FList.size(), 3);
   page.btnCheckAll->click();
   page.btnDownload->click();
-  EXPECT_EQ(QDir(form.settings.gDir[pelmora::kHb]).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(QDir(form.session.settings.gDir[pelmora::kHb]).entryList(QDir::Files).size(), 3);
   EXPECT_TRUE(f_.dialogs.asked.empty());
 }
 

@@ -177,7 +177,7 @@ class BannerTest : public ::testing::Test {
 
 TEST_F(BannerTest, ShowsRotatesAndOpensTheCurrentLink) {
   TfrmRuvNavi& form = Start();
-  EXPECT_TRUE(QFile::exists(form.workFolder + "pelmo_ad.ini"));
+  EXPECT_TRUE(QFile::exists(form.session.workFolder + "pelmo_ad.ini"));
   EXPECT_EQ(form.tmrAd->interval(), 5000);
   EXPECT_TRUE(form.tmrAd->isActive());
   StopRotation(form);
@@ -209,8 +209,8 @@ TEST_F(BannerTest, TheWindowComesUpAndSignsInWhileTheBannerHostNeverAnswers) {
   ruv_test::RequestCounter banner_requests(standin_.service(), standin::kBannerPath);
   TfrmRuvNavi& form = StartFetching();
   pelmora::InstallSignIn(form);
-  form.settings.gUserName = "member01";
-  form.settings.gPass = "pass01";
+  form.session.settings.gUserName = "member01";
+  form.session.settings.gPass = "pass01";
   form.httpCredit->SetCaCertificates({standin_->Authority()});
   form.show();
   ASSERT_TRUE(banner_requests.WaitForFirst());
@@ -240,7 +240,7 @@ TEST_F(BannerTest, ABannerFileLongerThanTheLimitShowsNothing) {
     ASSERT_EQ(file.size(), pelmora::kMaxBannerFileBytes + extra);
     standin_->SetFile(standin::kBannerPath, file);
     TfrmRuvNavi& form = Start();
-    QFile saved(form.workFolder + "pelmo_ad.ini");
+    QFile saved(form.session.workFolder + "pelmo_ad.ini");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     if (extra == 0) {
       EXPECT_EQ(saved.readAll(), file);
@@ -274,7 +274,7 @@ TEST_F(BannerTest, TheFetchCarriesNoAccountAndNoSessionCookie) {
   QNetworkCookie session("GWSESSION", "1");
   session.setDomain("127.0.0.1");
   session.setPath("/");
-  ASSERT_TRUE(form.cookieJar->insertCookie(session));
+  ASSERT_TRUE(form.session.cookieJar->insertCookie(session));
   form.StartBanner();
   ASSERT_TRUE(WaitForSignal(form.bannerFetch, &pelmora::FileFetch::Finished));
   const QList<standin::RecordedRequest> fetches = standin_->RequestsTo(standin::kBannerPath);

@@ -34,7 +34,7 @@ TEST(MainForm, FirstStartPromptsForThePlanBeforeTheWindowShows) {
   EXPECT_EQ(f.dialogs.asked[0].text, kFirstRunPrompt);
   EXPECT_FALSE(visible_at_prompt);
   EXPECT_EQ(f.forms.opened, QStringList({"splash", "options"}));
-  EXPECT_EQ(form.settings.gJuryo, -1);  // the dialog was cancelled
+  EXPECT_EQ(form.session.settings.gJuryo, -1);  // the dialog was cancelled
   EXPECT_EQ(form.windowTitle(), QStringLiteral("RUVデータ受取BOX for @nifty"));
 
   // Centred on the screen, integer halves.
@@ -75,22 +75,22 @@ TEST_P(FirstRunPrompt, AppearsWhenNoPlanOrAFlatRateWithoutCourse) {
 TEST(MainForm, ProfileIsSelectedAfterTheOptionsDialogChoseAPlan) {
   MainFormFixture f;
   f.forms.onOptions = [](pelmora::TfrmRuvNavi& form) {
-    form.settings.gJuryo = 0;
-    form.settings.gCourse = 2;
+    form.session.settings.gJuryo = 0;
+    form.session.settings.gCourse = 2;
   };
   pelmora::TfrmRuvNavi& form = f.Created();
-  EXPECT_EQ(form.profile.CurLoginUrl, "https://" + form.serviceConfig.gatewayHost +
-                                          "/member/service/g-way/vantoro_c/m4-member/");
-  EXPECT_EQ(form.profile.CurUserIdField, "CRSRED");
+  EXPECT_EQ(form.session.profile.CurLoginUrl, "https://" + form.session.serviceConfig.gatewayHost +
+                                                  "/member/service/g-way/vantoro_c/m4-member/");
+  EXPECT_EQ(form.session.profile.CurUserIdField, "CRSRED");
 }
 
 TEST(MainForm, FoldersAreMadeUnderTheUserFolders) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  EXPECT_EQ(form.workFolder, f.folders.appData + "/Pelmora/");
-  EXPECT_TRUE(QDir(form.workFolder).exists());
+  EXPECT_EQ(form.session.workFolder, f.folders.appData + "/Pelmora/");
+  EXPECT_TRUE(QDir(form.session.workFolder).exists());
   EXPECT_EQ(form.defaultDataFolder, f.folders.documents + "/My RuvData/");
-  EXPECT_EQ(form.settings.gDir[pelmora::kLb], form.defaultDataFolder);
+  EXPECT_EQ(form.session.settings.gDir[pelmora::kLb], form.defaultDataFolder);
   EXPECT_EQ(form.helpFile, f.folders.program + "/Pelmora.chm");
   EXPECT_TRUE(f.dialogs.asked.empty());
 }
@@ -103,7 +103,7 @@ TEST(MainForm, AnUnknownAppDataFolderIsReportedNeverTheRoot) {
   ASSERT_EQ(f.dialogs.asked.size(), 1u);
   EXPECT_EQ(f.dialogs.asked[0].kind, MessageKind::kError);
   EXPECT_EQ(f.dialogs.asked[0].text, QStringLiteral("データフォルダの作成に失敗しました。"));
-  EXPECT_TRUE(form.workFolder.isEmpty());
+  EXPECT_TRUE(form.session.workFolder.isEmpty());
   EXPECT_FALSE(form.WriteErrorLog("x", "", "500"));  // nothing lands at the root
 }
 
@@ -117,7 +117,7 @@ TEST(MainForm, AWorkFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   pelmora::TfrmRuvNavi& form = f.Created();
   ASSERT_FALSE(f.dialogs.asked.empty());
   EXPECT_EQ(f.dialogs.asked[0].text, QStringLiteral("データフォルダの作成に失敗しました。"));
-  EXPECT_EQ(form.profile.CurUserIdField, "CRSRED");  // the rest of start-up ran
+  EXPECT_EQ(form.session.profile.CurUserIdField, "CRSRED");  // the rest of start-up ran
 }
 
 TEST(MainForm, StoredStatesReachTheStartPage) {
@@ -143,7 +143,7 @@ TEST(MainForm, ClosingWritesEveryValueBack) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(2);
   form.move(40, 50);
-  form.settings.gPass = QStringLiteral("秘密");
+  form.session.settings.gPass = QStringLiteral("秘密");
   form.fraStart1->radSelect->click();
   form.fraStart1->chk[pelmora::kNd]->click();
   form.show();
@@ -157,7 +157,7 @@ TEST(MainForm, ClosingWritesEveryValueBack) {
   EXPECT_EQ(f.store.Value("fraStart1.", "radSelect"), "1");
   EXPECT_EQ(f.store.Value("fraStart1.", "radAll"), "0");
   EXPECT_EQ(f.store.Value("fraStart1.", "chk_nd"), "1");
-  EXPECT_EQ(form.cipher().DecryptText(f.store.Value("frmOption", "gPass").toStdString(), 1),
+  EXPECT_EQ(form.session.cipher->DecryptText(f.store.Value("frmOption", "gPass").toStdString(), 1),
             "\x94\xe9\x96\xa7");  // 秘密 in CP932
 }
 
@@ -252,10 +252,10 @@ TEST(BrowserPage, ShowingTheDownloadPageWithoutABrowserMakesOne) {
 
 TEST(BrowserPage, PayPerUseShowsMemberOrGuest) {
   SignedIn f;
-  f.form->IsMember = true;
+  f.form->session.IsMember = true;
   f.form->fraBrowser1->ShowDownloadPagePayPerUse();
   EXPECT_EQ(f.form->sta2->text(), QStringLiteral("従量制(メンバー)"));
-  f.form->IsMember = false;
+  f.form->session.IsMember = false;
   f.form->fraBrowser1->ShowDownloadPagePayPerUse();
   EXPECT_EQ(f.form->sta1->text(), "@nifty");
   EXPECT_EQ(f.form->sta2->text(), QStringLiteral("従量制(ゲスト)"));
@@ -355,7 +355,7 @@ TEST(MainForm, TheClientsGoBeforeTheCookieJarTheyShare) {
       static_cast<pelmora::TfraDownload&>(form.downloadPage()).FWinInetHttpClient;
   bool jar_gone = false;
   bool clients_gone_before = false;
-  QObject::connect(form.cookieJar, &QObject::destroyed, [&] {
+  QObject::connect(form.session.cookieJar, &QObject::destroyed, [&] {
     jar_gone = true;
     clients_gone_before = sign_in.isNull() && download.isNull();
   });
@@ -388,7 +388,7 @@ TEST(MainForm, ShiftWithAboutOpensTheErrorLogWhenThereIsOne) {
   ASSERT_TRUE(form.WriteErrorLog(QStringLiteral("PostLogin"),
                                  "HTTP/1.1 302 Found\r\nSet-Cookie: s=1", "302"));
   form.btnAboutClick();
-  EXPECT_EQ(f.desktop.openedFiles, QStringList({form.workFolder + "error_log.txt"}));
+  EXPECT_EQ(f.desktop.openedFiles, QStringList({form.session.workFolder + "error_log.txt"}));
 
   f.desktop.shift = false;
   form.btnAboutClick();
@@ -400,7 +400,7 @@ TEST(MainForm, ErrorLogGoesToTheWorkFolderRedacted) {
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   ASSERT_TRUE(form.WriteErrorLog(QStringLiteral("Nifty"),
                                  "HTTP/1.1 500 Error\r\nSet-Cookie: sid=SECRET", "500"));
-  QFile log(form.workFolder + "error_log.txt");
+  QFile log(form.session.workFolder + "error_log.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray text = log.readAll();
   EXPECT_FALSE(text.contains("SECRET"));

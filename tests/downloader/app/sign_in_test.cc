@@ -65,8 +65,8 @@ class ConnectTest : public ::testing::Test {
     // The listing that follows a sign-in reads the stand-in's settings files.
     pelmora_test::StoreStandInService(f_.store, standin_.service());
     TfrmRuvNavi& form = f_.Created();
-    form.settings.gUserName = user;
-    form.settings.gPass = password;
+    form.session.settings.gUserName = user;
+    form.session.settings.gPass = password;
     form.httpCredit->SetCaCertificates({standin_->Authority()});
     form.httpCredit->SetTimeout(5000);
     // Pay per use always lists by kind: one kind chosen.
@@ -122,7 +122,7 @@ class ConnectTest : public ::testing::Test {
   }
 
   QByteArray ErrorLog() {
-    QFile log(f_.form->workFolder + pelmora::kErrorLogName);
+    QFile log(f_.form->session.workFolder + pelmora::kErrorLogName);
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
   }
 
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConnectTest, AMemberPageThatTricklesFailsAtItsDeadline) {
   standin_->SetBehaviour(standin::FlatSignInPath(0), ruv_test::Trickle());
   TfrmRuvNavi& form = Start(0, 0);
-  form.requestBounds.page.deadlineMs = 300;
+  form.session.requestBounds.page.deadlineMs = 300;
   form.btnConnectClick();
   EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kTimeout) << Trail(form);
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
@@ -269,11 +269,11 @@ TEST_F(ConnectTest, PayPerUseMemberAndGuestBothSignIn) {
     f_.dialogs.asked.clear();
     standin_->ClearRequests();
     TfrmRuvNavi& form = Start(1, -1, c.user, c.password);
-    form.IsMember = !c.member;
+    form.session.IsMember = !c.member;
     form.btnConnectClick();
 
     ExpectSignedIn(form, QString::fromUtf8(c.status2));
-    EXPECT_EQ(form.IsMember, c.member);
+    EXPECT_EQ(form.session.IsMember, c.member);
     const auto posts = standin_->RequestsTo(standin::kChargeSignInPath);
     ASSERT_EQ(posts.size(), 1);
     EXPECT_TRUE(posts[0].tls);
@@ -288,7 +288,7 @@ TEST_F(ConnectTest, PayPerUseRedirectWithLocationIsFollowed) {
   form.btnConnectClick();
 
   ExpectSignedIn(form, QStringLiteral("従量制(メンバー)"));
-  EXPECT_TRUE(form.IsMember);
+  EXPECT_TRUE(form.session.IsMember);
   EXPECT_EQ(standin_->RequestsTo(standin::kChargeSignInPath).size(), 2);
 }
 

@@ -55,8 +55,8 @@ class DownloadRunTest : public ::testing::Test {
     f_.store.Set("frmOption", "gJuryo", QString::number(plan));
     f_.store.Set("frmOption", "gCourse", "0");
     pelmora::TfrmRuvNavi& form = f_.Created();
-    form.settings.gUserName = user;
-    form.settings.gPass = password;
+    form.session.settings.gUserName = user;
+    form.session.settings.gPass = password;
     page_ = static_cast<TfraDownload*>(&form.downloadPage());
     http::HttpClient& client = *page_->FWinInetHttpClient;
     client.SetCaCertificates({standin_->Authority()});
@@ -150,7 +150,7 @@ class DownloadRunTest : public ::testing::Test {
   }
   QByteArray Archive(const QString& name) const { return standin_->ArchiveBytes(name.toLatin1()); }
   QByteArray ErrorLog() const {
-    QFile log(f_.form->workFolder + pelmora::kErrorLogName);
+    QFile log(f_.form->session.workFolder + pelmora::kErrorLogName);
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
   }
 
@@ -215,7 +215,7 @@ TEST_P(DataHostTest, TheDataAccountGoesOnlyToTheDataHosts) {
   standin::Service& files = c.filesElsewhere ? elsewhere_.service() : standin_.service();
   Start(pelmora::kFlatRate, {});
   for (int kind = 0; kind < pelmora::kDataKindCount; ++kind)
-    f_.form->settings.gDir[size_t(kind)] = Folder(pelmora::DataKindCode(kind));
+    f_.form->session.settings.gDir[size_t(kind)] = Folder(pelmora::DataKindCode(kind));
   standin_->SetFile(standin::kFlatSettingsNewPath,
                     "[SITE_DATA]\r\nURL=127.0.0.1:" + QByteArray::number(files.HttpPort()) +
                         "/data/\r\nTYPE=rn3\r\nCOURSE_A=a\r\n[NEW_A]\r\nTYPE=a\r\n"
@@ -267,7 +267,7 @@ TEST_F(DownloadRunTest, AnExistingFileIsSkippedOrReplacedByTheOverwriteSetting) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.overwrite);
     Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh")});
-    f_.form->settings.gOverwrite = c.overwrite;
+    f_.form->session.settings.gOverwrite = c.overwrite;
     WriteFile("hb", "rn3_hb1.lzh", "earlier");
     standin_->ClearRequests();
     Tick({0});
@@ -299,8 +299,8 @@ TEST_F(DownloadRunTest, AFailedOrDroppedTransferLeavesThePreviousFileOrNone) {
 TEST_F(DownloadRunTest, ADataFileLongerThanItsLimitFailsAndIsLogged) {
   constexpr qint64 kLimit = qint64(1) << 20;  // the program's own is far larger
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
-  f_.form->requestBounds.maxDataFileBytes = kLimit;
-  f_.form->settings.gOverwrite = true;
+  f_.form->session.requestBounds.maxDataFileBytes = kLimit;
+  f_.form->session.settings.gOverwrite = true;
   WriteFile("hb", "rn3_hb2.lzh", "earlier");
   standin_->SetArchiveMaker([](const QByteArray& name) {
     const QByteArray archive = standin::content::DefaultArchive(name);
@@ -325,7 +325,7 @@ TEST_F(DownloadRunTest, ADataFileLongerThanItsLimitFailsAndIsLogged) {
 // it falls short of the lowest speed in, and keeps no part.
 TEST_F(DownloadRunTest, ADataFileThatTricklesFailsAtTheLowestSpeed) {
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh")});
-  f_.form->requestBounds.archive = {.minBytesPerWindow = 1000, .windowMs = 300};
+  f_.form->session.requestBounds.archive = {.minBytesPerWindow = 1000, .windowMs = 300};
   standin_->SetBehaviour("/data/rn3/a/rn3_hb1.lzh", ruv_test::Trickle());
   Tick({0});
   Download();
@@ -337,7 +337,7 @@ TEST_F(DownloadRunTest, ADataFileThatTricklesFailsAtTheLowestSpeed) {
 
 TEST_F(DownloadRunTest, APageAnsweredWithOkNeverReplacesAnArchive) {
   Start(pelmora::kFlatRate, {Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
-  f_.form->settings.gOverwrite = true;
+  f_.form->session.settings.gOverwrite = true;
   WriteFile("hb", "rn3_hb1.lzh", Archive("rn3_hb1.lzh"));
   standin_->SetFile("/data/rn3/a/rn3_hb1.lzh", "<html><body>Service busy</body></html>");
   standin_->SetFile("/data/rn3/a/rn3_hb2.lzh", "");
@@ -439,7 +439,7 @@ TEST_P(DownloadRunEnd, EndsTheFileAtOnceAndKeepsNoPart) {
                           : RuvList{Flat("rn3_hb1.lzh"), Flat("rn3_hb2.lzh")});
   const QString first = payPerUse ? "hb1.lzh" : "rn3_hb1.lzh";
   WriteFile("hb", first, "earlier");
-  f_.form->settings.gOverwrite = true;
+  f_.form->session.settings.gOverwrite = true;
   page_->FWinInetHttpClient->SetTimeout(pelmora_test::kHangLimitMs * 3);
   // The archive stops after 64 bytes until the test lets it go, which it
   // never does.
@@ -525,7 +525,7 @@ TEST_F(DownloadRunTest, AFailedPurchaseIsLoggedAndLeavesNoArchive) {
   EXPECT_TRUE(page_->lblKakinzumi->isHidden());
   EXPECT_TRUE(StoredFiles().isEmpty());
   EXPECT_TRUE(standin_->Charges().isEmpty());
-  QFile log(f_.form->workFolder + "error_log.txt");
+  QFile log(f_.form->session.workFolder + "error_log.txt");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray text = log.readAll();
   EXPECT_TRUE(text.contains("Place=" + pelmora::ToCp932(QStringLiteral("購入確認"))));

@@ -115,7 +115,7 @@ class ListingTest : public testing::Test {
     pelmora_test::StoreStandInService(f_.store, standin_.service());
     TfrmRuvNavi& form = f_.Created();
     for (int kind = 0; kind < pelmora::kDataKindCount; ++kind) {
-      form.settings.gDir[size_t(kind)] = "/d/" + pelmora::DataKindCode(kind);
+      form.session.settings.gDir[size_t(kind)] = "/d/" + pelmora::DataKindCode(kind);
     }
     page_ = static_cast<TfraDownload*>(&form.downloadPage());
     page_->retryDelayMs = 20;
@@ -133,7 +133,7 @@ class ListingTest : public testing::Test {
   }
 
   void List() {
-    if (f_.form->settings.gJuryo == pelmora::kPayPerUse) {
+    if (f_.form->session.settings.gJuryo == pelmora::kPayPerUse) {
       f_.form->fraBrowser1->ShowDownloadPagePayPerUse();
     } else {
       f_.form->fraBrowser1->ShowDownloadPage();
@@ -156,7 +156,7 @@ class ListingTest : public testing::Test {
   QString Https(const QString& path) const {
     return QString("https://127.0.0.1:%1%2").arg(standin_->HttpsPort()).arg(path);
   }
-  bool LocalCopyExists() const { return QFile::exists(f_.form->workFolder + "settei.tmp"); }
+  bool LocalCopyExists() const { return QFile::exists(f_.form->session.workFolder + "settei.tmp"); }
 
   void ExpectBackAtTheStart() const {
     EXPECT_EQ(f_.form->pages().VisiblePage(), pelmora::kStartPage);
@@ -200,7 +200,7 @@ TEST_P(FlatListing, ListsTheCoursesFilesOfTheChosenKinds) {
   const FlatCase& c = GetParam();
   TfrmRuvNavi& form = Start(pelmora::kFlatRate, c.course);
   f_.clock.now = QDateTime(c.today, QTime(10, 0));
-  form.settings.gDateSeigen = c.dateFilter;
+  form.session.settings.gDateSeigen = c.dateFilter;
   if (!c.kinds.empty()) {
     ChooseKinds({});
     for (int kind : c.kinds) pelmora::SetDown(form.fraStart1->chk[size_t(kind)], true);
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListingTest, FlatRateNoticeIsShownAsWrittenAndTheOldFormatHasItsOwnFile) {
   TfrmRuvNavi& form = Start(pelmora::kFlatRate, 0);
-  form.settings.gNewData = false;
+  form.session.settings.gNewData = false;
   List();
   EXPECT_EQ(page_->htmlbox->html(), Cp932("<b>お知らせ</b>\r\n二行目\r\n"));
   EXPECT_EQ(page_->htmlbox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -297,7 +297,7 @@ TEST_F(ListingTest, FlatRateFetchFailureTellsWhichFileAndGoesBack) {
     const char* path = new_data ? standin::kFlatSettingsNewPath : standin::kFlatSettingsOldPath;
     standin_->SetBehaviour(path, {.failTimes = -1, .failStatus = 404});
     TfrmRuvNavi& form = Start(pelmora::kFlatRate, 1);
-    form.settings.gNewData = new_data;
+    form.session.settings.gNewData = new_data;
     List();
     EXPECT_EQ(
         Messages(),
@@ -317,7 +317,7 @@ TEST_F(ListingTest, FlatRateFetchFailureTellsWhichFileAndGoesBack) {
 TEST_F(ListingTest, ASettingsFileThatTricklesStopsAtItsDeadline) {
   standin_->SetBehaviour(standin::kFlatSettingsNewPath, ruv_test::Trickle());
   TfrmRuvNavi& form = Start(pelmora::kFlatRate, 0);
-  form.requestBounds.settingsFile.deadlineMs = 300;
+  form.session.requestBounds.settingsFile.deadlineMs = 300;
   List();
   EXPECT_EQ(page_->FWinInetHttpClient->LastResponse().error, http::HttpError::kTimeout);
   EXPECT_EQ(Messages(),
@@ -480,14 +480,14 @@ class PayPerUseListing : public ListingTest, public testing::WithParamInterface<
 TEST_P(PayPerUseListing, ListsTheSectionsOfTheChosenKindsWithThePlansPrice) {
   const PayPerUseCase& c = GetParam();
   TfrmRuvNavi& form = Start(pelmora::kPayPerUse);
-  form.IsMember = c.member;
+  form.session.IsMember = c.member;
   ChooseKinds({});
   for (int kind : c.kinds) pelmora::SetDown(form.fraStart1->chk[size_t(kind)], true);
-  form.settings.gSyubetSyu = c.syubetSyu;
-  form.settings.gLatestSyu = c.latestSyu;
-  form.settings.gLatestSei = c.latestSei;
-  form.settings.gRangeSei1 = pelmora::FormatShortDate(QDate(2026, 12, 5));
-  form.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2026, 12, 11));
+  form.session.settings.gSyubetSyu = c.syubetSyu;
+  form.session.settings.gLatestSyu = c.latestSyu;
+  form.session.settings.gLatestSei = c.latestSei;
+  form.session.settings.gRangeSei1 = pelmora::FormatShortDate(QDate(2026, 12, 5));
+  form.session.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2026, 12, 11));
   List();
 
   EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();

@@ -23,7 +23,7 @@ bool CourseRowShown(const TfrmOption& d) {
 TEST(OptionDialog, FirstStartNeedsPlanUserAndPasswordBeforeOk) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.Created();
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("RUVデータ受取BOX for @nifty のオプション"));
   EXPECT_EQ(d.cmbProvider->currentText(), "");
   EXPECT_FALSE(d.btnOK->isEnabled());
@@ -42,7 +42,8 @@ TEST(OptionDialog, FirstStartNeedsPlanUserAndPasswordBeforeOk) {
 
 TEST(OptionDialog, FlatRateNeedsACourse) {
   MainFormFixture f;
-  TfrmOption d(f.Created());
+  pelmora::TfrmRuvNavi& form = f.Created();
+  TfrmOption d(form.session, form);
   d.cmbProvider->setCurrentText(kFlatRate);
   d.txtUserName->setText("user");
   d.txtPass->setText("pass");
@@ -61,8 +62,8 @@ TEST(OptionDialog, StoredValuesRunTheHandlersWhileTheDialogIsFilled) {
   f.store.Set("frmOption", "gJuryo", "1");
   f.store.Set("frmOption", "gUserName", "abc");
   pelmora::TfrmRuvNavi& form = f.Created();
-  form.settings.gPass = "secret";
-  TfrmOption d(form);
+  form.session.settings.gPass = "secret";
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.cmbProvider->currentText(), kPayPerUse);
   EXPECT_FALSE(CourseRowShown(d));
   EXPECT_EQ(d.lblMes->y(), 291);
@@ -72,7 +73,8 @@ TEST(OptionDialog, StoredValuesRunTheHandlersWhileTheDialogIsFilled) {
 
 TEST(OptionDialog, PanelThreeShowsTheDetailsOfThePlanChosenInTheDialog) {
   MainFormFixture f;
-  TfrmOption d(f.CreatedFlatRate(0));
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
+  TfrmOption d(form.session, form);
   d.btnPnl3->click();
   EXPECT_FALSE(d.pnl3->isHidden());
   EXPECT_TRUE(d.pnl4->isHidden());
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(CardValues, FillTheFourFieldsOnlyWhenThereAreFourParts) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  form.settings.gBitCash = GetParam().stored;
-  TfrmOption d(form);
+  form.session.settings.gBitCash = GetParam().stored;
+  TfrmOption d(form.session, form);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(d.bit[i]->text(), GetParam().fields[i]) << i;
   EXPECT_TRUE(d.bit[0]->isHidden());
 }
@@ -119,7 +121,7 @@ void MakeAcceptable(TfrmOption& d, const QString& plan, int course) {
 TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kFlatRate, 2);
   d.dir[pelmora::kHb]->setText("/data/hb");
   d.btnSame->click();
@@ -135,7 +137,7 @@ TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   d.date2->setDate(QDate(2026, 11, 3));
   d.btnOKClick();
 
-  const pelmora::PelmoraSettings& s = form.settings;
+  const pelmora::PelmoraSettings& s = form.session.settings;
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(s.gJuryo, 0);
   EXPECT_EQ(s.gCourse, 2);
@@ -151,26 +153,26 @@ TEST(OptionDialog, OkCopiesEveryControlIntoTheSettings) {
   EXPECT_FALSE(s.gLatestSyu);
   EXPECT_FALSE(s.gLatestSei);
   EXPECT_EQ(s.gRangeSei1, pelmora::FormatShortDate(QDate(2026, 11, 3)));
-  EXPECT_EQ(form.profile.CurLoginUrl, "https://" + form.serviceConfig.gatewayHost +
-                                          "/member/service/g-way/vantoro_c/m4-member/");
+  EXPECT_EQ(form.session.profile.CurLoginUrl, "https://" + form.session.serviceConfig.gatewayHost +
+                                                  "/member/service/g-way/vantoro_c/m4-member/");
 }
 
 TEST(OptionDialog, CancelKeepsTheSettings) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(1);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   d.btnCancel->click();
   EXPECT_EQ(d.result(), QDialog::Rejected);
-  EXPECT_EQ(form.settings.gJuryo, 0);
-  EXPECT_EQ(form.settings.gCourse, 1);
+  EXPECT_EQ(form.session.settings.gJuryo, 0);
+  EXPECT_EQ(form.session.settings.gCourse, 1);
   EXPECT_FALSE(form.fraStart1->radAll->isHidden());
 }
 
 TEST(OptionDialog, AReversedDateRangeBlocksOkWhateverThePlan) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   ASSERT_TRUE(d.radLatestSei1->isChecked());  // the range is not even in use
   d.date1->setDate(QDate(2026, 12, 2));
@@ -182,13 +184,14 @@ TEST(OptionDialog, AReversedDateRangeBlocksOkWhateverThePlan) {
             QStringLiteral("「ファイル詳細」の日付範囲指定が間違っています。\r\n\r\n処理を中止しま"
                            "す。"));
   EXPECT_NE(d.result(), QDialog::Accepted);
-  EXPECT_EQ(form.settings.gJuryo, 0);  // nothing stored
-  EXPECT_EQ(form.settings.gUserName, "");
+  EXPECT_EQ(form.session.settings.gJuryo, 0);  // nothing stored
+  EXPECT_EQ(form.session.settings.gUserName, "");
 }
 
 TEST(OptionDialog, TheDateRangeIsUsableOnlyWhenARangeIsChosen) {
   MainFormFixture f;
-  TfrmOption d(f.CreatedFlatRate(0));
+  pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
+  TfrmOption d(form.session, form);
   EXPECT_FALSE(d.date1->isEnabled());
   d.radLatestSei2->setChecked(true);
   EXPECT_TRUE(d.date1->isEnabled() && d.date2->isEnabled() && d.lblDate1->isEnabled() &&
@@ -200,10 +203,10 @@ TEST(OptionDialog, TheDateRangeIsUsableOnlyWhenARangeIsChosen) {
 TEST(OptionDialog, AStoredDateThatDoesNotParseFallsBackToTodayAndTheRestIsSetUp) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  form.settings.gRangeSei1 = "31.31.31";
-  form.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2027, 1, 5));
-  form.settings.gOverwrite = false;
-  TfrmOption d(form);
+  form.session.settings.gRangeSei1 = "31.31.31";
+  form.session.settings.gRangeSei2 = pelmora::FormatShortDate(QDate(2027, 1, 5));
+  form.session.settings.gOverwrite = false;
+  TfrmOption d(form.session, form);
   EXPECT_EQ(d.date1->date(), f.clock.now.date());
   EXPECT_EQ(d.date2->date(), QDate(2027, 1, 5));
   EXPECT_FALSE(d.chkOverwriteJuryo->isChecked());  // not silently switched on
@@ -212,16 +215,16 @@ TEST(OptionDialog, AStoredDateThatDoesNotParseFallsBackToTodayAndTheRestIsSetUp)
 TEST(OptionDialog, ChangingThePlanRelaysTheStartPageAtOnce) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kPayPerUse, -1);
   d.chkOverwriteJuryo->setChecked(false);
   d.btnOKClick();
   EXPECT_TRUE(form.fraStart1->radAll->isHidden());
   EXPECT_TRUE(form.fraStart1->radSelect->isChecked());
-  EXPECT_EQ(form.settings.gJuryo, 1);
-  EXPECT_FALSE(form.settings.gOverwrite);  // the pay-per-use box decides now
-  EXPECT_EQ(form.profile.CurLoginUrl, "https://" + form.serviceConfig.gatewayHost +
-                                          "/member/service/g-way/vantoro_a/m2-member/");
+  EXPECT_EQ(form.session.settings.gJuryo, 1);
+  EXPECT_FALSE(form.session.settings.gOverwrite);  // the pay-per-use box decides now
+  EXPECT_EQ(form.session.profile.CurLoginUrl, "https://" + form.session.serviceConfig.gatewayHost +
+                                                  "/member/service/g-way/vantoro_a/m2-member/");
 }
 
 TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerUse) {
@@ -232,20 +235,20 @@ TEST(OptionDialog, RaceCardsByRacecourseDisableTheSundayGradedToggleUnderPayPerU
   chk_hz->click();
   ASSERT_TRUE(chk_hz->isChecked());
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     MakeAcceptable(d, kPayPerUse, -1);
     d.rad_ha->setChecked(true);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gSyubetSyu, 2);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 2);
   EXPECT_FALSE(chk_hz->isChecked());
   EXPECT_FALSE(chk_hz->isEnabled());
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     d.rad_hb->setChecked(true);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gSyubetSyu, 0);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 0);
   EXPECT_TRUE(chk_hz->isEnabled());
   EXPECT_FALSE(chk_hz->isChecked());
 }
@@ -255,11 +258,11 @@ TEST(OptionDialog, RaceCardsByRacecourseUnderTheFlatRateLeaveTheStartPage) {
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   form.fraStart1->radSelect->click();
   form.fraStart1->chk[pelmora::kHz]->click();
-  TfrmOption d(form);
+  TfrmOption d(form.session, form);
   MakeAcceptable(d, kFlatRate, 0);
   d.rad_ha->setChecked(true);
   d.btnOKClick();
-  EXPECT_EQ(form.settings.gSyubetSyu, 2);
+  EXPECT_EQ(form.session.settings.gSyubetSyu, 2);
   EXPECT_TRUE(form.fraStart1->chk[pelmora::kHz]->isEnabled());
   EXPECT_TRUE(form.fraStart1->chk[pelmora::kHz]->isChecked());
 }
@@ -268,21 +271,21 @@ TEST(OptionDialog, CardValueSurvivesOkAndTheNextOpening) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(0);
   {
-    TfrmOption d(form);
+    TfrmOption d(form.session, form);
     MakeAcceptable(d, kFlatRate, 0);
     d.btnOKClick();
   }
-  EXPECT_EQ(form.settings.gBitCash, ";;;");
-  TfrmOption again(form);
+  EXPECT_EQ(form.session.settings.gBitCash, ";;;");
+  TfrmOption again(form.session, form);
   for (QLineEdit* field : again.bit) EXPECT_EQ(field->text(), "");
 }
 
 TEST(OptionDialogScreenshot, PanelsSavedForReview) {
   MainFormFixture f;
   pelmora::TfrmRuvNavi& form = f.CreatedFlatRate(1);
-  form.settings.gUserName = "abc12345";
-  form.settings.gPass = "password";
-  TfrmOption d(form);
+  form.session.settings.gUserName = "abc12345";
+  form.session.settings.gPass = "password";
+  TfrmOption d(form.session, form);
   d.show();
   QDir().mkpath(RUV_ARTIFACT_DIR);
   const std::vector<std::pair<QToolButton*, const char*>> panels = {

@@ -212,7 +212,7 @@ TEST(StartPage, MainWindowStartsPayPerUseInItsLayout) {
   pelmora::TfrmRuvNavi& form = f.Created();
   EXPECT_TRUE(form.fraStart1->radAll->isHidden());
   EXPECT_TRUE(form.fraStart1->radSelect->isChecked());
-  EXPECT_FALSE(form.settings.gNewData);
+  EXPECT_FALSE(form.session.settings.gNewData);
 }
 
 void SaveScreenshot(QWidget& widget, const char* name) {

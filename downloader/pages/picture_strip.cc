@@ -1,5 +1,5 @@
 // Drawing of the picture strip.
-#include "downloader/app/picture_strip.h"
+#include "downloader/pages/picture_strip.h"
 
 #include <QLinearGradient>
 #include <QPainter>
