@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
-#include "downloader/net/curl_library.h"
+#include "downloader/net/transport/curl_library.h"
 #include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 

@@ -36,6 +36,7 @@ rules=(
   'downloader/pages;^downloader/app/;the pages stand below the form: they reach it through FormServices'
   'downloader/session;^downloader/(app|pages)/;the session state is plain data below the form and its pages'
   'downloader/net downloader/config downloader/listing downloader/platform;^downloader/(app|pages|session)/;the lower layers know nothing of the form, its pages and their session'
+  'downloader/net/transport;^downloader/(notice|listing|config|platform)/|^downloader/net/[^/]+$;the HTTP engine stands below the code that speaks to the service through it'
 )
 
 # Sets `normalised` to the relative path $1 with "." and empty parts left out

@@ -7,7 +7,7 @@
 #include "downloader/app/sign_in.h"
 #include "downloader/app/single_instance.h"
 #include "downloader/config/settings_store.h"
-#include "downloader/net/curl_library.h"
+#include "downloader/net/transport/curl_library.h"
 #include "downloader/platform/app_info.h"
 #include "downloader/platform/clock.h"
 #include "downloader/platform/desktop.h"

@@ -23,7 +23,7 @@
 #include <QList>
 #include <QUrl>
 
-#include "downloader/net/request_limits.h"
+#include "downloader/net/transport/request_limits.h"
 
 namespace pelmora {
 

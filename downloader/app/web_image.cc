@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 
-#include "downloader/net/web_url.h"
+#include "downloader/net/transport/web_url.h"
 #include "downloader/notice/jpeg_decoder.h"
 
 namespace pelmora {

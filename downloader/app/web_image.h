@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "downloader/net/curl_session.h"
-#include "downloader/net/exchange.h"
+#include "downloader/net/transport/curl_session.h"
+#include "downloader/net/transport/exchange.h"
 #include "downloader/notice/picture_loader.h"
 
 namespace pelmora {

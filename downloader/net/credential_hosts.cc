@@ -1,7 +1,7 @@
 // The allow-lists of hosts that may receive the program's accounts.
 #include "downloader/net/credential_hosts.h"
 
-#include "downloader/net/web_url.h"
+#include "downloader/net/transport/web_url.h"
 
 namespace pelmora {
 namespace {

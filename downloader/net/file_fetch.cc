@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "downloader/net/http_client.h"
-#include "downloader/net/web_url.h"
+#include "downloader/net/transport/web_url.h"
 
 namespace pelmora {
 

@@ -24,8 +24,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "downloader/net/curl_session.h"
-#include "downloader/net/exchange.h"
+#include "downloader/net/transport/curl_session.h"
+#include "downloader/net/transport/exchange.h"
 
 namespace pelmora {
 

@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QSaveFile>
 
-#include "downloader/net/exchange.h"
+#include "downloader/net/transport/exchange.h"
 #include "downloader/net/http_form.h"
 
 namespace http {

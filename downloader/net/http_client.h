@@ -66,9 +66,9 @@
 #include <QString>
 #include <QUrl>
 
-#include "downloader/net/curl_session.h"
-#include "downloader/net/http_response.h"
-#include "downloader/net/request_limits.h"
+#include "downloader/net/transport/curl_session.h"
+#include "downloader/net/transport/http_response.h"
+#include "downloader/net/transport/request_limits.h"
 
 class QIODevice;
 

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
-#include "downloader/net/size_limited_sink.h"
+#include "downloader/net/transport/size_limited_sink.h"
 
 namespace pelmora {
 

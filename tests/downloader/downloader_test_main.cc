@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "downloader/net/curl_library.h"
+#include "downloader/net/transport/curl_library.h"
 
 int main(int argc, char** argv) {
   http::CurlLibrary curl;

@@ -11,7 +11,7 @@
 
 #include "downloader/app/web_image.h"
 #include "downloader/net/answer_limits.h"
-#include "downloader/net/exchange.h"
+#include "downloader/net/transport/exchange.h"
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "tests/downloader/signal_wait.h"

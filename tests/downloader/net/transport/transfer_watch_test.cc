@@ -1,5 +1,5 @@
 // The time rules of a request, on a clock the test moves.
-#include "downloader/net/transfer_watch.h"
+#include "downloader/net/transport/transfer_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading an answer's status line and fields.
-#include "downloader/net/response_head.h"
+#include "downloader/net/transport/response_head.h"
 
 namespace http {
 namespace {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "downloader/net/request_limits.h"
+#include "downloader/net/transport/request_limits.h"
 
 namespace http {
 

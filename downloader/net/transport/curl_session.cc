@@ -1,5 +1,5 @@
 // The multi handle, its sockets and its timer on Qt's event loop.
-#include "downloader/net/curl_session.h"
+#include "downloader/net/transport/curl_session.h"
 
 #include <curl/curl.h>
 
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <limits>
 
-#include "downloader/net/tls_authorities.h"
+#include "downloader/net/transport/tls_authorities.h"
 
 namespace http {
 namespace {

@@ -36,10 +36,10 @@
 #include <QUrl>
 #include <memory>
 
-#include "downloader/net/http_response.h"
-#include "downloader/net/request_limits.h"
-#include "downloader/net/response_head.h"
-#include "downloader/net/transfer_watch.h"
+#include "downloader/net/transport/http_response.h"
+#include "downloader/net/transport/request_limits.h"
+#include "downloader/net/transport/response_head.h"
+#include "downloader/net/transport/transfer_watch.h"
 
 class QIODevice;
 class QNetworkCookieJar;

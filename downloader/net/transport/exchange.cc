@@ -1,5 +1,5 @@
 // Exchange: one request and its redirects as libcurl easy handles, one a hop.
-#include "downloader/net/exchange.h"
+#include "downloader/net/transport/exchange.h"
 
 #include <curl/curl.h>
 
@@ -9,9 +9,9 @@
 #include <limits>
 #include <utility>
 
-#include "downloader/net/curl_session.h"
-#include "downloader/net/size_limited_sink.h"
-#include "downloader/net/web_url.h"
+#include "downloader/net/transport/curl_session.h"
+#include "downloader/net/transport/size_limited_sink.h"
+#include "downloader/net/transport/web_url.h"
 
 namespace http {
 namespace {

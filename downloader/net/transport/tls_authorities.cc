@@ -1,4 +1,4 @@
-#include "downloader/net/tls_authorities.h"
+#include "downloader/net/transport/tls_authorities.h"
 
 #include <openssl/ssl.h>
 #include <openssl/x509.h>

@@ -1,5 +1,5 @@
 // Reading an answer's header as libcurl hands it over, a line at a time.
-#include "downloader/net/response_head.h"
+#include "downloader/net/transport/response_head.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "downloader/net/transfer_watch.h"
+#include "downloader/net/transport/transfer_watch.h"
 
 #include <algorithm>
 

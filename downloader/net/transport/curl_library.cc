@@ -1,4 +1,4 @@
-#include "downloader/net/curl_library.h"
+#include "downloader/net/transport/curl_library.h"
 
 #include <curl/curl.h>
 
