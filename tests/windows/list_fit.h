@@ -1,10 +1,11 @@
 // Whether a list's texts show whole: each cell's text, in the list's own
 // font, against its column's width less the margins the style keeps on
 // either side of an item's text (Qt cuts a text wider than that short with
-// "…"), and each column against the list's visible width (a column that
-// ends past the viewport's right edge is cut by it until the user scrolls).
-// And the faces a Japanese desktop may give the lists, which the tests open
-// them in.
+// "…"), each open column against its heading's size hint (the header clips
+// a heading wider than its section, with no "…"), and each column against
+// the list's visible width (a column that ends past the viewport's right
+// edge is cut by it until the user scrolls). And the faces a Japanese
+// desktop may give the lists, which the tests open them in.
 #pragma once
 
 #include <QFont>
@@ -21,9 +22,10 @@
 
 namespace viewer::testing {
 
-// What is cut in the first `columns` columns, each as
-// "row 3, column 0: \"24.12.22.\" 57 px in 50" or "column 2 ends at 170 px,
-// past the list's 160"; empty when all show whole. The list must be laid
+// What is cut in the first `columns` columns and in the headings of all
+// open columns, each as "row 3, column 0: \"24.12.22.\" 57 px in 50",
+// "column 2 ends at 170 px, past the list's 160" or "heading of column 0
+// \"年月日\" 44 px in 40"; empty when all show whole. The list must be laid
 // out at the size it is shown at.
 inline QStringList TextsCutShort(const QTreeWidget& list, int columns) {
   const QFontMetrics metrics(list.font());
@@ -38,6 +40,17 @@ inline QStringList TextsCutShort(const QTreeWidget& list, int columns) {
                  .arg(column)
                  .arg(end)
                  .arg(list.viewport()->width());
+    }
+  }
+  for (int column = 0; column < header.count(); ++column) {
+    // A closed column shows no heading until the user drags it open.
+    if (header.sectionSize(column) == 0) continue;
+    if (header.sectionSize(column) < header.sectionSizeHint(column)) {
+      cut << QStringLiteral("heading of column %1 \"%2\" %3 px in %4")
+                 .arg(column)
+                 .arg(list.headerItem()->text(column))
+                 .arg(header.sectionSizeHint(column))
+                 .arg(header.sectionSize(column));
     }
   }
   for (int row = 0; row < list.topLevelItemCount(); ++row) {

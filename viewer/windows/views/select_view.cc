@@ -80,7 +80,8 @@ void CSelectView::FitColumnsToTexts() {
       measured.insert(text);
       widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    const int needed = int(std::ceil(widest)) + margins;
+    // The header clips a heading wider than its section, with no "…".
+    const int needed = std::max(int(std::ceil(widest)) + margins, header->sectionSizeHint(c));
     if (needed > header->sectionSize(c)) header->resizeSection(c, needed);
   }
   if (m_pFrame) m_pFrame->FitSelectPane();

@@ -13,7 +13,7 @@
 // The list's columns were sized for the Windows UI font, whose digits, dots
 // and kanji are narrower than those of many faces a desktop may give the
 // list: each open column is scaled to the list's font (SetColumns) and
-// widened after each fill to the widest text it then holds
+// widened after each fill to the widest text it then holds or its heading
 // (FitColumnsToTexts), and the view asks its frame for a pane wide enough to
 // show those columns whole (PaneWidth).
 #pragma once
@@ -46,11 +46,12 @@ class CSelectView : public QWidget {
   // The list's columns: headings, alignments, and widths scaled to the
   // list's font (closed columns stay closed).
   void SetColumns(std::span<const ListColumn> columns);
-  // Widens every open column whose texts are wider than it (with the margins
-  // the list keeps about a cell's text) to its widest text; never narrows
-  // one, so a column the user widened keeps its width. Then has the frame
-  // make the pane wide enough for the list (CDataFrame::FitSelectPane). A
-  // kind calls it at the end of each fill.
+  // Widens every open column whose texts (with the margins the list keeps
+  // about a cell's text) or heading (the header's size hint) are wider than
+  // it to the wider of them; never narrows one, so a column the user widened
+  // keeps its width. Then has the frame make the pane wide enough for the
+  // list (CDataFrame::FitSelectPane). A kind calls it at the end of each
+  // fill.
   void FitColumnsToTexts();
   // The pane width that shows the list's open columns whole beside a
   // vertical scroll bar, inside the list's frame and the view's margins
