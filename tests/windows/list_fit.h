@@ -5,9 +5,11 @@
 // a heading wider than its section, with no "…"), and each column against
 // the list's visible width (a column that ends past the viewport's right
 // edge is cut by it until the user scrolls). And the faces a Japanese
-// desktop may give the lists, which the tests open them in.
+// desktop may give the lists, and the style sheets a user may start the
+// viewers with or set while they run, which the tests open them in.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -104,6 +106,43 @@ class DialogFaceSubstitution {
 
  private:
   static QString DialogFamily() { return DialogFont().family(); }
+};
+
+// A style sheet that sets the face of every widget, as a user gives one with
+// -stylesheet when starting a viewer or sets one while it runs; it reaches
+// the lists whatever font the views give them.
+struct ListStyleSheet {
+  const char* name;  // case name
+  const char* sheet;
+  const char* face;  // the family the lists then have
+  int pointSize;     // the lists' size in points; 0: the views' own
+  bool whileOpen;    // set once the windows are open, not before they open
+};
+inline void PrintTo(const ListStyleSheet& sheet, std::ostream* os) {
+  *os << sheet.sheet << (sheet.whileOpen ? " set while the windows are open" : " set at start");
+}
+
+// A fixed-pitch face whose dots are as wide as its digits and whose kanji come
+// from a fallback; and a Japanese face at a size above the dialogs' 9 points,
+// at start and while the lists are open (they were filled in another face).
+inline constexpr ListStyleSheet kListStyleSheets[] = {
+    {"DejaVuSansMono", R"(* { font-family: "DejaVu Sans Mono"; })", "DejaVu Sans Mono", 0, false},
+    {"IPAGothic12pt", R"(* { font-family: "IPAGothic"; font-size: 12pt; })", "IPAGothic", 12,
+     false},
+    {"IPAGothic12ptWhileOpen", R"(* { font-family: "IPAGothic"; font-size: 12pt; })", "IPAGothic",
+     12, true},
+};
+
+// The application's style sheet while it lives; none again afterwards, so
+// that no other test sees it.
+class ApplicationStyleSheet {
+ public:
+  explicit ApplicationStyleSheet(const char* sheet) {
+    qApp->setStyleSheet(QString::fromUtf8(sheet));
+  }
+  ~ApplicationStyleSheet() { qApp->setStyleSheet(QString()); }
+  ApplicationStyleSheet(const ApplicationStyleSheet&) = delete;
+  ApplicationStyleSheet& operator=(const ApplicationStyleSheet&) = delete;
 };
 
 }  // namespace viewer::testing
