@@ -2,8 +2,9 @@
 // and "距離", the name lists' second column) opened the way the user opens
 // them: by pressing the mouse in the header just right of the edge where they
 // sit and dragging to the right. Each drag opens the last closed column at
-// that edge; the next drag there opens the one before it. A screenshot shows
-// the race card list with its columns opened.
+// that edge; the next drag there opens the one before it. A column dragged
+// open narrower than its heading or texts shows them whole after the next
+// fill. A screenshot shows the race card list with its columns opened.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <vector>
 
+#include "tests/windows/list_fit.h"
 #include "tests/windows/race_window_fixture.h"
 #include "viewer/windows/frames/data_frame.h"
 #include "viewer/windows/views/select_view.h"
@@ -35,6 +37,8 @@ const ClosedColumnsCase kCases[] = {
      {"距離", "頭", "レース名"},
      "vistrel_race_card_opened_columns.png"},
     {"SireList", {"ruv_syu.rn3"}, {"年齢"}, nullptr},
+    // One kanji a row under a heading of two.
+    {"JockeyList", {"ruv_kis.rn3"}, {"東西"}, nullptr},
 };
 
 class ClosedColumnsTest : public RaceWindowTest,
@@ -50,7 +54,7 @@ class ClosedColumnsTest : public RaceWindowTest,
       const Members one = Pick(RaceDayMembers(), {name});
       members.insert(members.end(), one.begin(), one.end());
     }
-    OpenMembers(QString::fromUtf8(c.name) + ".lzh", members);
+    path_ = OpenMembers(QString::fromUtf8(c.name) + ".lzh", members);
     EXPECT_EQ(Windows().size(), 1u);
     auto* frame = Windows().empty() ? nullptr : qobject_cast<CDataFrame*>(Windows().front());
     if (frame) frame->showMaximized();
@@ -87,6 +91,8 @@ class ClosedColumnsTest : public RaceWindowTest,
     QTest::mouseMove(viewport, QPoint(x + 1 + distance, y));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(x + 1 + distance, y));
   }
+
+  QString path_;  // the case's archive
 };
 
 TEST_P(ClosedColumnsTest, DragsAtTheirEdgeOpenTheClosedColumnsOneByOne) {
@@ -141,6 +147,26 @@ TEST_P(ClosedColumnsTest, ADragToTheLeftOfTheEdgeResizesTheOpenColumnInstead) {
   for (const char* heading : c.openOrder) {
     EXPECT_EQ(header->sectionSize(ColumnOf(frame->m_pSelView->List(), heading)), 0) << heading;
   }
+}
+
+TEST_P(ClosedColumnsTest, AColumnDraggedOpenNarrowShowsItsHeadingAndTextsAfterTheNextFill) {
+  CDataFrame* frame = OpenTheWindow();
+  ASSERT_NE(frame, nullptr);
+  QTreeWidget* list = frame->m_pSelView->List();
+  QHeaderView* header = list->header();
+  // Narrower than any heading or text.
+  constexpr int kNarrowWidth = 4;
+  for (const char* heading : GetParam().openOrder) {
+    const int column = ColumnOf(list, heading);
+    DragRight(header, header->sectionViewportPosition(column), kNarrowWidth);
+    ASSERT_EQ(header->sectionSize(column), kNarrowWidth) << heading;
+  }
+  // The archive opened again fills the window's list again.
+  OpenArchive(path_);
+  ProcessEvents();
+  ASSERT_EQ(Windows().size(), 1u);
+  const QStringList cut = TextsCutShort(*list, list->columnCount());
+  EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ClosedColumnsTest, ::testing::ValuesIn(kCases),

@@ -1,5 +1,6 @@
-// Vistrel's lists in each face a desktop may give them: the race-day archive's
-// race lists and name lists show every text whole (see list_faces_fixture.h).
+// Vistrel's lists in each face a desktop may give them and in each face a
+// style sheet sets: the race-day archive's race lists and name lists show
+// every text whole (see list_faces_fixture.h).
 #include "tests/windows/list_faces_fixture.h"
 
 #include "tests/support/param_names.h"
@@ -7,13 +8,22 @@
 namespace viewer::testing {
 namespace {
 
-TEST_P(ListFacesTest, EveryListOfTheRaceDayShowsItsTextsWhole) {
-  ExpectEveryListWhole(
-      "raceday.lzh", samples::BuildSampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed),
-      "vistrel", 6, 6);
+ListsArchive RaceDay() {
+  return {"raceday.lzh",
+          samples::BuildSampleArchive(samples::Preset::kRaceDay, samples::kDefaultSeed), "vistrel",
+          6, 6};
 }
 
+TEST_P(ListFacesTest, EveryListOfTheRaceDayShowsItsTextsWhole) { ExpectEveryListWhole(RaceDay()); }
+
 INSTANTIATE_TEST_SUITE_P(Faces, ListFacesTest, ::testing::ValuesIn(kListFaces),
+                         test_support::ByCaseName());
+
+TEST_P(ListStyleSheetsTest, EveryListOfTheRaceDayShowsItsTextsWhole) {
+  ExpectEveryListWhole(RaceDay());
+}
+
+INSTANTIATE_TEST_SUITE_P(StyleSheets, ListStyleSheetsTest, ::testing::ValuesIn(kListStyleSheets),
                          test_support::ByCaseName());
 
 }  // namespace

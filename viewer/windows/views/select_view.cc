@@ -46,25 +46,33 @@ CSelectView::CSelectView(QSize templateSize, QWidget* parent)
   connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
     if (m_bReady && current) OnItemChanged(list_->indexOfTopLevelItem(current));
   });
+  list_->installEventFilter(this);
+  list_->header()->installEventFilter(this);
 }
 
 CSelectView::~CSelectView() = default;
 
 void CSelectView::SetColumns(std::span<const ListColumn> columns) {
+  // A style sheet's font reaches the list when it is polished.
+  list_->ensurePolished();
   QHeaderView* header = list_->header();
   header->setMinimumSectionSize(0);
   header->setStretchLastSection(false);
   list_->setColumnCount(int(columns.size()));
+  templateWidths_.clear();
   for (int c = 0; c < int(columns.size()); ++c) {
     const ListColumn& column = columns[size_t(c)];
     list_->headerItem()->setText(c, QString::fromUtf8(column.heading));
     list_->headerItem()->setTextAlignment(c, column.alignment | Qt::AlignVCenter);
     header->resizeSection(c, FontScaledWidth(column.width, list_->font()));
+    templateWidths_.push_back(column.width);
   }
 }
 
 void CSelectView::FitColumnsToTexts() {
+  list_->ensurePolished();
   QHeaderView* header = list_->header();
+  header->ensurePolished();
   const QFontMetricsF metrics(list_->font());
   const int margins = 2 * CellTextMargin(*list_);
   for (int c = 0; c < list_->columnCount(); ++c) {
@@ -80,10 +88,31 @@ void CSelectView::FitColumnsToTexts() {
       measured.insert(text);
       widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    const int needed = int(std::ceil(widest)) + margins;
+    // The header clips a heading wider than its section, with no "…".
+    const int needed = std::max(int(std::ceil(widest)) + margins, header->sectionSizeHint(c));
     if (needed > header->sectionSize(c)) header->resizeSection(c, needed);
   }
   if (m_pFrame) m_pFrame->FitSelectPane();
+}
+
+void CSelectView::FitColumnsToFont() {
+  fitQueued_ = false;
+  QHeaderView* header = list_->header();
+  for (int c = 0; c < list_->columnCount() && c < int(templateWidths_.size()); ++c) {
+    if (header->sectionSize(c) == 0) continue;
+    const int scaled = FontScaledWidth(templateWidths_[size_t(c)], list_->font());
+    if (scaled > header->sectionSize(c)) header->resizeSection(c, scaled);
+  }
+  FitColumnsToTexts();
+}
+
+bool CSelectView::eventFilter(QObject* watched, QEvent* event) {
+  const bool changed = event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+  if (changed && !fitQueued_) {
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(this, &CSelectView::FitColumnsToFont, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 int CSelectView::PaneWidth() const {

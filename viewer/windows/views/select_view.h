@@ -11,16 +11,20 @@
 // constructor and answers OnItemChanged, usually with its frame's ShowRecord.
 //
 // The list's columns were sized for the Windows UI font, whose digits, dots
-// and kanji are narrower than those of many faces a desktop may give the
-// list: each open column is scaled to the list's font (SetColumns) and
-// widened after each fill to the widest text it then holds
-// (FitColumnsToTexts), and the view asks its frame for a pane wide enough to
-// show those columns whole (PaneWidth).
+// and kanji are narrower than those of many faces a desktop or a style sheet
+// may give the list: each open column is scaled to the list's font
+// (SetColumns) and widened after each fill to the widest text it then holds
+// or its heading (FitColumnsToTexts), and the view asks its frame for a pane
+// wide enough to show those columns whole (PaneWidth). A style sheet gives
+// the list its font only when the list is polished, and again whenever the
+// sheet changes: the list is measured polished, and fitted again to each
+// font a style sheet gives it while it is open.
 #pragma once
 
 #include <QSize>
 #include <QWidget>
 #include <span>
+#include <vector>
 
 #include "viewer/windows/views/list_column.h"
 
@@ -46,11 +50,12 @@ class CSelectView : public QWidget {
   // The list's columns: headings, alignments, and widths scaled to the
   // list's font (closed columns stay closed).
   void SetColumns(std::span<const ListColumn> columns);
-  // Widens every open column whose texts are wider than it (with the margins
-  // the list keeps about a cell's text) to its widest text; never narrows
-  // one, so a column the user widened keeps its width. Then has the frame
-  // make the pane wide enough for the list (CDataFrame::FitSelectPane). A
-  // kind calls it at the end of each fill.
+  // Widens every open column whose texts (with the margins the list keeps
+  // about a cell's text) or heading (the header's size hint) are wider than
+  // it to the wider of them; never narrows one, so a column the user widened
+  // keeps its width. Then has the frame make the pane wide enough for the
+  // list (CDataFrame::FitSelectPane). A kind calls it at the end of each
+  // fill.
   void FitColumnsToTexts();
   // The pane width that shows the list's open columns whole beside a
   // vertical scroll bar, inside the list's frame and the view's margins
@@ -70,10 +75,22 @@ class CSelectView : public QWidget {
   // edges together.
   virtual int ListSideMargins() const { return 0; }
   void resizeEvent(QResizeEvent* event) override;
+  // Font and style changes of the list and its header.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Fits the columns and the pane to the list's font as it is now: each open
+  // column at least its width scaled to that font, then to its texts and
+  // heading. Never narrows a column nor opens a closed one.
+  void FitColumnsToFont();
+
   QTreeWidget* list_;
   QSize totalSize_;
+  std::vector<int> templateWidths_;  // the columns' widths for the Windows UI font
+  // A style sheet set or changed while the list is open sends the list and
+  // its header several font and style changes, some with a font that is not
+  // yet the last; one fit follows them all, from the event loop.
+  bool fitQueued_ = false;
 };
 
 }  // namespace viewer
