@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,9 @@ using standin::SignInAnswer;
 
 const QString kFlatFailureTail = QStringLiteral(
     "で認証エラーが発生しました。\r\n設定したユーザーIDとパスワードをご確認ください。");
+const QString kFlatNoAnswerTail = QStringLiteral(
+    "で認証エラーが発生しました。\r\n"
+    "設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。");
 const QString kPayPerUseFailurePrefix = QStringLiteral(
     "従量制で認証エラーが発生しました。\r\n"
     "設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。\r\n\r\nStatusCode=");
@@ -214,6 +218,61 @@ TEST_F(ConnectTest, AMemberPageThatTricklesFailsAtItsDeadline) {
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
   ExpectSignedOut(form);
 }
+
+// The flat-rate message blames the account alone whenever the gateway
+// answered, and names the line too when no answer came at all. Connect is
+// clicked on the shown window, as the user does.
+enum class Reply { kWrongPassword, kServerError, kSilent, kNoConnection, kUntrustedCertificate };
+
+struct ReplyCase {
+  const char* name;
+  Reply reply;
+  bool namesTheLine;
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
+// A port of 127.0.0.1 on which nothing listens.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost)) return 0;
+  return probe.serverPort();  // closed as the probe goes
+}
+
+class FlatRateReply : public ConnectTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(FlatRateReply, TheMessageNamesTheLineOnlyWhenNoAnswerCame) {
+  const ReplyCase& c = GetParam();
+  const QByteArray path = standin::FlatSignInPath(0);
+  if (c.reply == Reply::kSilent) standin_->Hold(path);
+  if (c.reply == Reply::kServerError)
+    standin_->SetBehaviour(path, {.failTimes = -1, .failStatus = 500});
+  if (c.reply == Reply::kNoConnection) {
+    const quint16 closed = ClosedPort();
+    ASSERT_NE(closed, 0);
+    gateway_ = QStringLiteral("127.0.0.1:%1").arg(closed);
+  }
+  TfrmRuvNavi& form = Start(0, 0, "member01", c.reply == Reply::kWrongPassword ? "nope" : "pass01");
+  if (c.reply == Reply::kSilent) form.session.requestBounds.page.deadlineMs = 300;
+  if (c.reply == Reply::kUntrustedCertificate) form.httpCredit->SetCaCertificates({});
+  form.show();
+  QTest::mouseClick(form.btnConnect, Qt::LeftButton);
+
+  const QString expected =
+      QStringLiteral("定額制(Aコース)") + (c.namesTheLine ? kFlatNoAnswerTail : kFlatFailureTail);
+  EXPECT_EQ(Messages().join('|').toStdString(), expected.toStdString()) << Trail(form);
+  ExpectSignedOut(form);
+  standin_->Release(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FlatRateReply,
+                         ::testing::Values(ReplyCase{"WrongPassword", Reply::kWrongPassword, false},
+                                           ReplyCase{"ServerError", Reply::kServerError, false},
+                                           ReplyCase{"SilentServer", Reply::kSilent, true},
+                                           ReplyCase{"NoConnection", Reply::kNoConnection, true},
+                                           ReplyCase{"UntrustedCertificate",
+                                                     Reply::kUntrustedCertificate, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectTest, TheAccountIsForgottenAfterTheSignIn) {
   TfrmRuvNavi& form = Start(0, 0);
