@@ -31,16 +31,28 @@ QString CourseText(int course) {
   }
 }
 
-QString FlatRateFailure(int course) {
+// What the user is asked to check: the account when the gateway answered,
+// the account or the line when it may not have been reached.
+const QString kCheckAccount = QStringLiteral("設定したユーザーIDとパスワードをご確認ください。");
+const QString kCheckAccountOrLine =
+    QStringLiteral("設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。");
+
+QString FlatRateFailure(int course, bool unanswered) {
   return QStringLiteral("定額制") + CourseText(course) +
          QStringLiteral("で認証エラーが発生しました。") + kCrLf +
-         QStringLiteral("設定したユーザーIDとパスワードをご確認ください。");
+         (unanswered ? kCheckAccountOrLine : kCheckAccount);
 }
 
 QString PayPerUseFailure(const QByteArray& status) {
-  return QStringLiteral("従量制で認証エラーが発生しました。") + kCrLf +
-         QStringLiteral("設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。") +
+  return QStringLiteral("従量制で認証エラーが発生しました。") + kCrLf + kCheckAccountOrLine +
          kCrLf + kCrLf + QStringLiteral("StatusCode=") + QString::fromLatin1(status);
+}
+
+// The request went out and no answer came: no connection, none in time, or
+// a certificate refused. (An answer cut short after its status line did come.)
+bool Unanswered(const http::HttpResponse& response) {
+  return response.status == 0 && (response.error == http::HttpError::kNetwork ||
+                                  response.error == http::HttpError::kTimeout);
 }
 
 void ProcessPendingMessages() { QCoreApplication::processEvents(); }
@@ -142,7 +154,7 @@ void SignIn::SignInFlatRate() {
     SucceedWith([](TfrmRuvNavi& form) { form.fraBrowser1->ShowDownloadPage(); });
     return;
   }
-  Fail(FlatRateFailure(course), response);
+  Fail(FlatRateFailure(course, response.unanswered), response);
 }
 
 bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
@@ -153,6 +165,8 @@ bool SignIn::PostLoginNifty(const QUrl& url, SignInResponse* response) {
     // Not a place for the account: nothing is sent.
   } else if (http.Post(url, FormLines(), &body, PageLimits())) {
     obtained = true;
+  } else if (Unanswered(http.LastResponse())) {
+    response->unanswered = true;
   } else if (http.LastResponse().status == 302 && !form_.CloseRequested()) {
     if (http.Get(url, &body, PageLimits())) {
       obtained = true;

@@ -38,6 +38,9 @@ struct SignInResponse {
   // An answer was longer than kMaxPageBytes and refused: the sign-in fails
   // whatever its status, and the message says why.
   bool tooLarge = false;
+  // The flat-rate form went out and no answer came back at all: the message
+  // names the line as well as the account.
+  bool unanswered = false;
 };
 
 class SignIn {

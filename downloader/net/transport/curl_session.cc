@@ -173,6 +173,9 @@ void CurlSession::RenewIfIdle() {
 
 void CurlSession::Prepare(void* easy) {
   RenewIfIdle();
+  // Ending a transfer while its host name is looked up leaves the lookup's
+  // thread to finish on its own instead of waiting for it with the window.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (authorities_.isEmpty()) return;

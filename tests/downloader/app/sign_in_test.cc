@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 #include "common/cp932.h"
 #include "downloader/config/error_log.h"
+#include "downloader/config/service_config_store.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/credential_hosts.h"
 #include "downloader/pages/browser_frame.h"
 #include "downloader/pages/start_frame.h"
+#include "tests/downloader/held_lookup.h"
+#include "tests/downloader/loop_stall_guard.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/operation_end.h"
 #include "tests/downloader/standin_fixture.h"
@@ -31,6 +35,9 @@ using standin::SignInAnswer;
 
 const QString kFlatFailureTail = QStringLiteral(
     "で認証エラーが発生しました。\r\n設定したユーザーIDとパスワードをご確認ください。");
+const QString kFlatNoAnswerTail = QStringLiteral(
+    "で認証エラーが発生しました。\r\n"
+    "設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。");
 const QString kPayPerUseFailurePrefix = QStringLiteral(
     "従量制で認証エラーが発生しました。\r\n"
     "設定したユーザーIDとパスワード、またはネット接続環境をご確認ください。\r\n\r\nStatusCode=");
@@ -64,6 +71,7 @@ class ConnectTest : public ::testing::Test {
     f_.store.Set("frmOption", "gCourse", QString::number(course));
     // The listing that follows a sign-in reads the stand-in's settings files.
     pelmora_test::StoreStandInService(f_.store, standin_.service());
+    if (!gateway_.isEmpty()) f_.store.Set(pelmora::kServiceSection, "GatewayHost", gateway_);
     TfrmRuvNavi& form = f_.Created();
     form.session.settings.gUserName = user;
     form.session.settings.gPass = password;
@@ -128,6 +136,7 @@ class ConnectTest : public ::testing::Test {
 
   standin::StandIn standin_;
   pelmora_test::MainFormFixture f_;
+  QString gateway_;  // the gateway's host and port when not the stand-in's
 };
 
 // --- Flat rate
@@ -209,6 +218,61 @@ TEST_F(ConnectTest, AMemberPageThatTricklesFailsAtItsDeadline) {
   EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
   ExpectSignedOut(form);
 }
+
+// The flat-rate message blames the account alone whenever the gateway
+// answered, and names the line too when no answer came at all. Connect is
+// clicked on the shown window, as the user does.
+enum class Reply { kWrongPassword, kServerError, kSilent, kNoConnection, kUntrustedCertificate };
+
+struct ReplyCase {
+  const char* name;
+  Reply reply;
+  bool namesTheLine;
+};
+
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
+
+// A port of 127.0.0.1 on which nothing listens.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost)) return 0;
+  return probe.serverPort();  // closed as the probe goes
+}
+
+class FlatRateReply : public ConnectTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(FlatRateReply, TheMessageNamesTheLineOnlyWhenNoAnswerCame) {
+  const ReplyCase& c = GetParam();
+  const QByteArray path = standin::FlatSignInPath(0);
+  if (c.reply == Reply::kSilent) standin_->Hold(path);
+  if (c.reply == Reply::kServerError)
+    standin_->SetBehaviour(path, {.failTimes = -1, .failStatus = 500});
+  if (c.reply == Reply::kNoConnection) {
+    const quint16 closed = ClosedPort();
+    ASSERT_NE(closed, 0);
+    gateway_ = QStringLiteral("127.0.0.1:%1").arg(closed);
+  }
+  TfrmRuvNavi& form = Start(0, 0, "member01", c.reply == Reply::kWrongPassword ? "nope" : "pass01");
+  if (c.reply == Reply::kSilent) form.session.requestBounds.page.deadlineMs = 300;
+  if (c.reply == Reply::kUntrustedCertificate) form.httpCredit->SetCaCertificates({});
+  form.show();
+  QTest::mouseClick(form.btnConnect, Qt::LeftButton);
+
+  const QString expected =
+      QStringLiteral("定額制(Aコース)") + (c.namesTheLine ? kFlatNoAnswerTail : kFlatFailureTail);
+  EXPECT_EQ(Messages().join('|').toStdString(), expected.toStdString()) << Trail(form);
+  ExpectSignedOut(form);
+  standin_->Release(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FlatRateReply,
+                         ::testing::Values(ReplyCase{"WrongPassword", Reply::kWrongPassword, false},
+                                           ReplyCase{"ServerError", Reply::kServerError, false},
+                                           ReplyCase{"SilentServer", Reply::kSilent, true},
+                                           ReplyCase{"NoConnection", Reply::kNoConnection, true},
+                                           ReplyCase{"UntrustedCertificate",
+                                                     Reply::kUntrustedCertificate, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectTest, TheAccountIsForgottenAfterTheSignIn) {
   TfrmRuvNavi& form = Start(0, 0);
@@ -473,38 +537,63 @@ TEST_F(ConnectTest, CommandsAreDisabledWhileTheSignInRuns) {
   ExpectSignedIn(form, pelmora::CourseName(0));
 }
 
-// Closing the window or quitting the program while the gateway holds its
-// answer ends the sign-in at once, long before any timeout: no failure is
-// told, no second request goes out, the settings are written as a close at
-// rest writes them, and the window closes.
-class SignInEnd : public ConnectTest,
-                  public ::testing::WithParamInterface<pelmora_test::EndCase> {};
+// Closing the window or quitting the program while the sign-in waits ends it
+// at once, long before any timeout: no failure is told, the window's loop
+// never stalls, the settings are written as a close at rest writes them, and
+// the window closes.
+class SignInEnd : public ConnectTest, public ::testing::WithParamInterface<pelmora_test::EndCase> {
+ protected:
+  // Clicks Connect on the shown window; `arm` is handed the case's end, to run
+  // once the sign-in waits.
+  void ConnectAndEnd(TfrmRuvNavi& form, const std::function<void(std::function<void()>)>& arm) {
+    const pelmora_test::EndCase& c = GetParam();
+    form.httpCredit->SetTimeout(pelmora_test::kHangLimitMs * 3);
+    form.show();
+    {
+      pelmora_test::ApplicationQuit quit;
+      arm([&] { pelmora_test::EndNow(c, form, quit); });
+      pelmora_test::LoopStallGuard guard;
+      QTest::mouseClick(form.btnConnect, Qt::LeftButton);
+      EXPECT_LT(guard.LongestGapMs(), pelmora_test::kStallLimitMs);
+      EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kAborted) << Trail(form);
+      EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
+      EXPECT_EQ(form.GetCommandState(), CommandState::kIdle);
+    }
+    if (c.by == pelmora_test::End::kClose) {
+      EXPECT_TRUE(pelmora_test::WaitUntil([&form] { return !form.isVisible(); }));
+    }
+    EXPECT_EQ(f_.store.flushes, 1);
+  }
+};
 
+// The gateway holds its answer: no second request goes out.
 TEST_P(SignInEnd, EndsTheSignInAtOnceAndWritesTheSettings) {
   const pelmora_test::EndCase& c = GetParam();
   const QByteArray path =
       c.plan == pelmora::kPayPerUse ? standin::kChargeSignInPath : standin::FlatSignInPath(0);
   standin_->Hold(path);
   TfrmRuvNavi& form = Start(c.plan, 0);
-  form.httpCredit->SetTimeout(pelmora_test::kHangLimitMs * 3);
-  form.show();
-  {
-    pelmora_test::ApplicationQuit quit;
+  ConnectAndEnd(form, [&](std::function<void()> end) {
     QObject::connect(&standin_.service(), &standin::Service::RequestReceived, &form,
-                     [&](const QByteArray& received) {
-                       if (received == path) pelmora_test::EndNow(c, form, quit);
+                     [path, end](const QByteArray& received) {
+                       if (received == path) end();
                      });
-    QTest::mouseClick(form.btnConnect, Qt::LeftButton);
-    EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kAborted) << Trail(form);
-    EXPECT_TRUE(f_.dialogs.asked.empty()) << Messages().join('|').toStdString();
-    EXPECT_EQ(form.GetCommandState(), CommandState::kIdle);
-  }
-  if (c.by == pelmora_test::End::kClose) {
-    EXPECT_TRUE(pelmora_test::WaitUntil([&form] { return !form.isVisible(); }));
-  }
-  EXPECT_EQ(f_.store.flushes, 1);
+  });
   EXPECT_EQ(standin_->RequestsTo(path).size(), 1);
   standin_->Release(path);
+}
+
+// The gateway's name is still being looked up (a slow or dead name server):
+// the sign-in does not wait for the lookup, which is still held after.
+TEST_P(SignInEnd, EndsWithoutWaitingForTheNameLookup) {
+  gateway_ = QStringLiteral("%1:%2").arg(pelmora_test::kHeldHost).arg(standin_->HttpsPort());
+  TfrmRuvNavi& form = Start(GetParam().plan, 0);
+  pelmora_test::HeldLookup lookup;
+  ConnectAndEnd(form, [&](std::function<void()> end) { lookup.OnStart(std::move(end)); });
+  lookup.OnStart({});
+  EXPECT_TRUE(standin_->Requests().isEmpty());
+  EXPECT_TRUE(lookup.WaitForWaiting(1));
+  EXPECT_FALSE(lookup.Expired());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SignInEnd, pelmora_test::EveryEnd(), pelmora_test::EndCaseName);
