@@ -39,6 +39,11 @@
 //   the sink. A sink may refuse a write as too large itself (SizeLimitedSink);
 //   that fails the same way. A body held in memory always has a limit: the
 //   caller's, else kDefaultMaxBufferedBytes.
+// - Every answer's header (interim answers included) and the trailer of a
+//   chunked body have limits of their own, kMaxHeaderBytes and
+//   kMaxTrailerBytes (response_head.h); past either it fails with kTooLarge.
+//   A trailer is never a new answer: it sets no cookie, and changes neither
+//   the status nor where a redirect leads.
 // - SetCredentials: HTTP authentication (Basic or Digest, on the server's
 //   challenge) for the host, port and scheme of the URL the caller asked for;
 //   never sent to a host a redirect leads to.

@@ -208,8 +208,19 @@ void Exchange::FollowRedirect() {
 bool Exchange::OnHeaderLine(QByteArrayView line) {
   if (decided_) return false;
   watch_.Moved(clock_.elapsed(), line.size());
-  if (!head_.Take(line)) return true;
-  return OnHeaderComplete();
+  const bool ended = head_.Take(line);
+  // libcurl keeps every line it hands over: past a limit the transfer ends.
+  if (head_.headerBytes() > kMaxHeaderBytes) {
+    Decide(HttpError::kTooLarge,
+           QStringLiteral("the header is longer than %1 bytes").arg(kMaxHeaderBytes));
+    return false;
+  }
+  if (head_.trailerBytes() > kMaxTrailerBytes) {
+    Decide(HttpError::kTooLarge,
+           QStringLiteral("the trailer is longer than %1 bytes").arg(kMaxTrailerBytes));
+    return false;
+  }
+  return ended ? OnHeaderComplete() : true;
 }
 
 // Decides, at the header, whether the body is wanted at all.
@@ -233,6 +244,7 @@ bool Exchange::OnHeaderComplete() {
     // libcurl reads this body itself, throws it away and asks again with
     // the account. A second challenge means the account was refused.
     challengeTaken_ = readingChallenge_ = true;
+    head_.ExpectAnother();
     return true;
   }
   if (status >= 300) {

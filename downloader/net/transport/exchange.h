@@ -7,6 +7,10 @@
 //   nothing to the sink, and the transfer ends at its header. The one body
 //   libcurl reads by itself, that of a 401 whose challenge it answers with
 //   the account, is held to kMaxChallengeBodyBytes.
+// - The header of each answer is held to kMaxHeaderBytes and its trailer
+//   (the lines after a chunked body) to kMaxTrailerBytes (kTooLarge). The
+//   trailer is counted and nothing more: the status, the redirect and the
+//   cookies come from the header alone.
 // - Redirects (301, 302, 303, 307, 308 with a Location) are followed by a GET
 //   up to the request's count, never to another scheme than http(s) and never
 //   from https to http (kRedirect, the 3xx answer readable); a POST follows
