@@ -5,7 +5,11 @@
 // set at sign-in reaches the purchase.
 //
 // It runs on libcurl (exchange.h), which hands every byte of every body to
-// our code, so the limits below hold whatever the status.
+// our code, so the limits below hold whatever the status. A body comes as
+// the server sent it but for its transfer coding, which libcurl undoes
+// (chunked, and a compression such as gzip named in Transfer-Encoding): the
+// sink gets, and the limits count, the decoded bytes. No content coding is
+// asked for; one sent all the same is left as it is.
 //
 // Contract:
 // - Synchronous for the caller: Get/Post return when the request is over, while

@@ -140,8 +140,10 @@ void Exchange::StartHop(const QUrl& url) {
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &ExchangeCallbacks::Moved);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-  // Bodies arrive as sent, so limits and progress count the bytes that the
-  // length names.
+  // No content coding is asked for: a body comes as the bytes its
+  // Content-Length counts, and one coded all the same is left as it is. A
+  // compression named in Transfer-Encoding libcurl undoes: the size limit
+  // then counts the decoded bytes, those the sink gets.
   hop_->AddHeader("Accept-Encoding: identity");
   hop_->AddHeader("Expect:");
   hop_->AddHeader(CookieHeader(request_.cookies, url));

@@ -21,8 +21,13 @@
 //   again on a kept-alive connection that dies before the answer: the server
 //   may have acted on it (a purchase is charged).
 // - Cookies go out from the request's jar and come back into it.
-// - HTTP/1.1 only, bodies as sent (Accept-Encoding: identity), no proxy, TLS
-//   verified against the system's authorities and the session's.
+// - HTTP/1.1 only, no proxy, TLS verified against the system's authorities
+//   and the session's.
+// - No content coding is asked for (Accept-Encoding: identity), and one sent
+//   all the same reaches the sink as sent. A transfer coding libcurl undoes
+//   itself: chunked, and a compression (gzip and the like) named in
+//   Transfer-Encoding, so the sink, the size limit and Progress get the
+//   decoded bytes (the time bounds count those on the wire).
 // - The request ends with kTimeout when nothing moves for its inactivity
 //   timeout or it is over its time bound.
 // - Progress and Finished come from the event loop, never from inside
