@@ -5,7 +5,11 @@
 // set at sign-in reaches the purchase.
 //
 // It runs on libcurl (exchange.h), which hands every byte of every body to
-// our code, so the limits below hold whatever the status.
+// our code, so the limits below hold whatever the status. A body comes as
+// the server sent it but for its transfer coding, which libcurl undoes
+// (chunked, and a compression such as gzip named in Transfer-Encoding): the
+// sink gets, and the limits count, the decoded bytes. No content coding is
+// asked for; one sent all the same is left as it is.
 //
 // Contract:
 // - Synchronous for the caller: Get/Post return when the request is over, while
@@ -39,6 +43,11 @@
 //   the sink. A sink may refuse a write as too large itself (SizeLimitedSink);
 //   that fails the same way. A body held in memory always has a limit: the
 //   caller's, else kDefaultMaxBufferedBytes.
+// - Every answer's header (interim answers included) and the trailer of a
+//   chunked body have limits of their own, kMaxHeaderBytes and
+//   kMaxTrailerBytes (response_head.h); past either it fails with kTooLarge.
+//   A trailer is never a new answer: it sets no cookie, and changes neither
+//   the status nor where a redirect leads.
 // - SetCredentials: HTTP authentication (Basic or Digest, on the server's
 //   challenge) for the host, port and scheme of the URL the caller asked for;
 //   never sent to a host a redirect leads to.

@@ -67,15 +67,16 @@ inline standin::Behaviour Trickle() {
   return trickle;
 }
 
-// Records the connections the stand-in saw end, with the body bytes it sent on
-// each, heard on this thread from the moment it is made.
+// Records the connections the stand-in saw end, with the bytes of answers
+// (headers, bodies, trailers) it sent on each, heard on this thread from the
+// moment it is made.
 class ClosedConnections : public QObject {
  public:
   explicit ClosedConnections(standin::Service& service) {
     connect(&service, &standin::Service::ConnectionClosed, this,
-            [this](qint64 bodyBytesSent) { sent_.append(bodyBytesSent); });
+            [this](qint64 bytesSent) { sent_.append(bytesSent); });
   }
-  const QList<qint64>& bodyBytesSent() const { return sent_; }
+  const QList<qint64>& bytesSent() const { return sent_; }
   bool WaitForFirst() { return pelmora_test::WaitUntil([this] { return !sent_.isEmpty(); }); }
 
  private:

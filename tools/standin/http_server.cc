@@ -14,6 +14,58 @@ constexpr qint64 kMaxBodyBytes = 16 * 1024 * 1024;
 constexpr int kDefaultPieceBytes = 64 * 1024;
 constexpr qint64 kHighWaterBytes = 256 * 1024;
 
+StreamedBody Fixed(const QByteArray& bytes) {
+  return {bytes.size(),
+          [bytes](qint64 offset, qint64 length) { return bytes.mid(offset, length); }};
+}
+
+// A filler field of exactly `length` bytes (at least kShortestField).
+constexpr qint64 kShortestField = 10;
+QByteArray FillerField(qint64 length) {
+  return "X-Fill: " + QByteArray(length - kShortestField, 'a') + "\r\n";
+}
+
+// An interim answer with one filler field, exactly `length` bytes (at least
+// kShortestInterim).
+constexpr QByteArrayView kInterimStatus = "HTTP/1.1 103 Early Hints\r\n";
+constexpr qint64 kShortestInterim = kInterimStatus.size() + kShortestField + 2;
+QByteArray FillerInterim(qint64 length) {
+  return kInterimStatus.toByteArray() + FillerField(length - kInterimStatus.size() - 2) + "\r\n";
+}
+
+// `size` bytes of whole units made by `unit` (kEndless: without end), each
+// `unitBytes` long but the last, which takes the rest; none when `size` is
+// shorter than `shortest`.
+StreamedBody Filler(qint64 size, qint64 unitBytes, qint64 shortest,
+                    QByteArray (*unit)(qint64 length)) {
+  if (size < shortest) return {};
+  const QByteArray regular = unit(unitBytes);
+  const qint64 regularEnd =
+      size == kEndless ? kEndless : std::max<qint64>(0, size / unitBytes - 1) * unitBytes;
+  const QByteArray last = size == kEndless ? QByteArray() : unit(size - regularEnd);
+  return {size, [regular, regularEnd, last](qint64 offset, qint64 length) {
+            QByteArray bytes;
+            bytes.reserve(length);
+            while (length > 0) {
+              const bool inRegular = offset < regularEnd;
+              const QByteArray& from = inRegular ? regular : last;
+              const qint64 at = inRegular ? offset % regular.size() : offset - regularEnd;
+              qint64 take = std::min(length, from.size() - at);
+              if (inRegular) take = std::min(take, regularEnd - offset);
+              bytes += from.mid(at, take);
+              offset += take;
+              length -= take;
+            }
+            return bytes;
+          }};
+}
+
+StreamedBody FillerFields(qint64 size) { return Filler(size, 64, kShortestField, FillerField); }
+
+StreamedBody FillerInterims(qint64 size) {
+  return Filler(size, 128, kShortestInterim, FillerInterim);
+}
+
 }  // namespace
 
 QByteArray HeaderValue(const HeaderList& headers, QByteArrayView name) {
@@ -86,9 +138,8 @@ class HttpServer::Connection : public QObject {
     connect(socket_, &QTcpSocket::bytesWritten, this, &Connection::SendMore);
     if (auto* tls_socket = qobject_cast<QSslSocket*>(socket_))
       connect(tls_socket, &QSslSocket::encryptedBytesWritten, this, &Connection::SendMore);
-    connect(socket_, &QTcpSocket::disconnected, server, [this, server] {
-      emit server->connectionClosed(bodyBytesWritten_);
-    });
+    connect(socket_, &QTcpSocket::disconnected, server,
+            [this, server] { emit server->connectionClosed(bytesWritten_); });
     connect(socket_, &QTcpSocket::disconnected, socket_, &QObject::deleteLater);
   }
 
@@ -146,11 +197,7 @@ class HttpServer::Connection : public QObject {
   void Respond(Response response) {
     responding_ = true;
     response_ = std::move(response);
-    if (!response_.streamed.read) {
-      const QByteArray body = response_.body;
-      response_.streamed = {
-          body.size(), [body](qint64 offset, qint64 length) { return body.mid(offset, length); }};
-    }
+    if (!response_.streamed.read) response_.streamed = Fixed(response_.body);
     sent_ = 0;
     const Delivery& delivery = response_.delivery;
     if (delivery.closeWithoutAnswer) return Drop();
@@ -158,6 +205,8 @@ class HttpServer::Connection : public QObject {
       socket_->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption,
                                delivery.sendBufferBytes);
     if (delivery.framing == Delivery::Framing::kCloseDelimited) closeAfter_ = true;
+    head_ = {};
+    tail_ = {};
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(response_.status) + ' ' +
         (response_.reason.isEmpty() ? ReasonPhrase(response_.status) : response_.reason) + "\r\n";
@@ -173,27 +222,68 @@ class HttpServer::Connection : public QObject {
         break;
     }
     if (closeAfter_) head += "Connection: close\r\n";
-    head += "\r\n";
-    auto start = [this, head] {
-      socket_->write(head);
-      SendMore();
-    };
-    if (delivery.holdAfter < 0 && WaitForGate(start)) return;
+    const qint64 fill = delivery.headerBytes == kEndless
+                            ? kEndless
+                            : delivery.headerBytes - (head.size() + 2);  // with the blank line
+    if (delivery.headerBytes > 0 && delivery.interimFill) head_.parts.append(FillerInterims(fill));
+    head_.parts.append(Fixed(head));
+    if (delivery.headerBytes > 0 && !delivery.interimFill) head_.parts.append(FillerFields(fill));
+    head_.parts.append(Fixed("\r\n"));
+    if (delivery.framing == Delivery::Framing::kChunked) {
+      tail_.parts.append(Fixed("0\r\n" + delivery.trailer));
+      if (delivery.trailerBytes > 0) {
+        const qint64 trailerFill = delivery.trailerBytes == kEndless
+                                       ? kEndless
+                                       : delivery.trailerBytes - delivery.trailer.size();
+        tail_.parts.append(FillerFields(trailerFill));
+      }
+      tail_.parts.append(Fixed("\r\n"));
+    }
+    if (delivery.holdAfter < 0 && WaitForGate([this] { SendMore(); })) return;
     if (delivery.headerDelayMs > 0) {
       paused_ = true;
-      QTimer::singleShot(delivery.headerDelayMs, this, [this, start] {
+      QTimer::singleShot(delivery.headerDelayMs, this, [this] {
         paused_ = false;
-        start();
+        SendMore();
       });
     } else {
-      start();
+      SendMore();
     }
   }
 
-  // Writes the next pieces of the body while the socket's buffer is low; runs
-  // again on every bytesWritten until the body is out.
+  // Parts of an answer sent as they stand, and how far they have gone out.
+  struct Parts {
+    QList<StreamedBody> parts;
+    qsizetype index = 0;
+    qint64 sent = 0;  // of parts[index]
+  };
+
+  // Writes the next pieces of `out` while the socket's buffer is low; true
+  // once all of it is written.
+  bool SendParts(Parts& out) {
+    for (; out.index < out.parts.size(); ++out.index, out.sent = 0) {
+      const StreamedBody& part = out.parts[out.index];
+      while (out.sent < part.size) {
+        if (Unsent() > kHighWaterBytes) return false;
+        const qint64 length = std::min<qint64>(kDefaultPieceBytes, part.size - out.sent);
+        Write(part.read(out.sent, length));
+        out.sent += length;
+      }
+    }
+    return true;
+  }
+
+  void Write(const QByteArray& data) {
+    socket_->write(data);
+    bytesWritten_ += data.size();
+  }
+
+  // Writes the next pieces of the answer (header, body, trailer) while the
+  // socket's buffer is low; runs again on every bytesWritten until the answer
+  // is out.
   void SendMore() {
     if (!responding_ || paused_) return;
+    if (!SendParts(head_)) return;
     const Delivery& delivery = response_.delivery;
     const qint64 size = response_.streamed.size;
     const int piece = delivery.pieceBytes > 0 ? delivery.pieceBytes : kDefaultPieceBytes;
@@ -208,11 +298,10 @@ class HttpServer::Connection : public QObject {
       if (delivery.holdAfter > sent_) length = std::min(length, delivery.holdAfter - sent_);
       const QByteArray data = response_.streamed.read(sent_, length);
       if (delivery.framing == Delivery::Framing::kChunked)
-        socket_->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+        Write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
       else
-        socket_->write(data);
+        Write(data);
       sent_ += length;
-      bodyBytesWritten_ += length;
       if (delivery.pieceDelayMs > 0 && sent_ < size) {
         paused_ = true;
         QTimer::singleShot(delivery.pieceDelayMs, this, [this] {
@@ -223,6 +312,7 @@ class HttpServer::Connection : public QObject {
       }
     }
     if (delivery.dropAfter >= 0 && delivery.dropAfter < size) return Drop();
+    if (!SendParts(tail_)) return;
     Finish();
   }
 
@@ -259,7 +349,6 @@ class HttpServer::Connection : public QObject {
   }
 
   void Finish() {
-    if (response_.delivery.framing == Delivery::Framing::kChunked) socket_->write("0\r\n\r\n");
     responding_ = false;
     response_ = {};
     if (closeAfter_) {
@@ -274,8 +363,10 @@ class HttpServer::Connection : public QObject {
   bool tls_;
   QByteArray buffer_;
   Response response_;
-  qint64 sent_ = 0;
-  qint64 bodyBytesWritten_ = 0;  // of every answer on this connection
+  Parts head_;               // the answer's header
+  qint64 sent_ = 0;          // of its body
+  Parts tail_;               // what follows the body: a chunked body's end and trailer
+  qint64 bytesWritten_ = 0;  // of every answer on this connection
   bool responding_ = false;
   bool paused_ = false;
   bool closeAfter_ = false;

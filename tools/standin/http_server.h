@@ -1,8 +1,9 @@
 // A small HTTP/1.1 server for the stand-in service: plain and TLS listeners on
 // 127.0.0.1, keep-alive, request bodies by Content-Length, and responses that can
 // be delivered badly on purpose (chunked, without a length, a slow trickle, a
-// connection dropped mid-body) so the downloader's client can be tried against
-// every way a real server misbehaves. It knows no routes: a Handler answers.
+// connection dropped mid-body, a header or trailer of any size) so the
+// downloader's client can be tried against every way a real server
+// misbehaves. It knows no routes: a Handler answers.
 #pragma once
 
 #include <QAtomicInt>
@@ -12,6 +13,7 @@
 #include <QPair>
 #include <QTcpServer>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "tools/standin/test_certificates.h"
@@ -19,6 +21,9 @@
 namespace standin {
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// A size that stands for "without end".
+inline constexpr qint64 kEndless = std::numeric_limits<qint64>::max();
 
 // The value of the first header called `name` (any case); empty when absent.
 QByteArray HeaderValue(const HeaderList& headers, QByteArrayView name);
@@ -69,6 +74,19 @@ struct Delivery {
   // with `holdAfter` >= 0 after that many body bytes.
   std::shared_ptr<Gate> gate;
   qint64 holdAfter = -1;
+  // > 0: the header is filled to this many bytes, from its first status line
+  // to the blank line that ends it (kEndless: it never ends), with filler
+  // fields after its own, or with interim answers (103) before its status
+  // line when `interimFill` is set. A filler shorter than its shortest line
+  // (a few dozen bytes) is left out.
+  qint64 headerBytes = 0;
+  bool interimFill = false;
+  // A chunked body's trailer, after its last chunk: `trailer` (whole lines),
+  // then filler fields until the trailer's lines come to `trailerBytes` in all
+  // (kEndless: without end), then the blank line that ends it. Other framings
+  // have no trailer.
+  QByteArray trailer;
+  qint64 trailerBytes = 0;
 };
 
 // A body too large to hold: `size` bytes, produced piece by piece by `read`
@@ -107,10 +125,10 @@ class HttpServer : public QObject {
   quint16 HttpsPort() const;
 
  signals:
-  // A client's connection ended, whichever side closed it, after
-  // `bodyBytesSent` bytes of answer bodies had been handed to its socket
-  // (framing not counted).
-  void connectionClosed(qint64 bodyBytesSent);
+  // A client's connection ended, whichever side closed it, after `bytesSent`
+  // bytes of answers had been handed to its socket: headers, bodies with
+  // their framing, and trailers.
+  void connectionClosed(qint64 bytesSent);
 
  private:
   class Listener;

@@ -3,7 +3,6 @@
 
 #include <QDate>
 #include <QMutexLocker>
-#include <limits>
 
 #include "tools/standin/standin_content.h"
 
@@ -45,8 +44,6 @@ bool FormHas(const QList<QByteArray>& form, QByteArrayView name) {
     if (line.startsWith(name) && line.size() > name.size() && line[name.size()] == '=') return true;
   return false;
 }
-
-constexpr qint64 kEndless = std::numeric_limits<qint64>::max();
 
 // `response` with filler after its body, `size` bytes in all (kEndless: a
 // body without end, which no Content-Length can announce).

@@ -88,7 +88,9 @@ struct Behaviour {
   // {"WWW-Authenticate", "Basic realm=\"x\""} or {"Proxy-Authenticate", ...}.
   HeaderList failHeaders;
   QByteArray reason;  // reason phrase of the route's own answer (empty: standard)
-  Delivery delivery;  // how the answer goes out, a failure's too (see http_server.h)
+  // How the answer goes out: framing, pace, header and trailer (see
+  // http_server.h); a failure's and the route's own errors' too.
+  Delivery delivery;
   // Filler bytes after the body of a `failStatus` answer, or of the route's
   // own successful answer (status below 300; the route's own challenges and
   // errors end as usual): up to `fillTo` bytes in all (a longer body is sent
@@ -173,8 +175,8 @@ class Service : public QObject {
   // is answered).
   void RequestReceived(const QByteArray& path);
   // A client's connection ended (emitted on the service's thread), after
-  // `bodyBytesSent` bytes of answer bodies went to it.
-  void ConnectionClosed(qint64 bodyBytesSent);
+  // `bytesSent` bytes of answers (headers, bodies, trailers) went to it.
+  void ConnectionClosed(qint64 bytesSent);
 
  private:
   struct Session {

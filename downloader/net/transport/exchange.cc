@@ -140,8 +140,10 @@ void Exchange::StartHop(const QUrl& url) {
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &ExchangeCallbacks::Moved);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-  // Bodies arrive as sent, so limits and progress count the bytes that the
-  // length names.
+  // No content coding is asked for: a body comes as the bytes its
+  // Content-Length counts, and one coded all the same is left as it is. A
+  // compression named in Transfer-Encoding libcurl undoes: the size limit
+  // then counts the decoded bytes, those the sink gets.
   hop_->AddHeader("Accept-Encoding: identity");
   hop_->AddHeader("Expect:");
   hop_->AddHeader(CookieHeader(request_.cookies, url));
@@ -208,8 +210,19 @@ void Exchange::FollowRedirect() {
 bool Exchange::OnHeaderLine(QByteArrayView line) {
   if (decided_) return false;
   watch_.Moved(clock_.elapsed(), line.size());
-  if (!head_.Take(line)) return true;
-  return OnHeaderComplete();
+  const bool ended = head_.Take(line);
+  // libcurl keeps every line it hands over: past a limit the transfer ends.
+  if (head_.headerBytes() > kMaxHeaderBytes) {
+    Decide(HttpError::kTooLarge,
+           QStringLiteral("the header is longer than %1 bytes").arg(kMaxHeaderBytes));
+    return false;
+  }
+  if (head_.trailerBytes() > kMaxTrailerBytes) {
+    Decide(HttpError::kTooLarge,
+           QStringLiteral("the trailer is longer than %1 bytes").arg(kMaxTrailerBytes));
+    return false;
+  }
+  return ended ? OnHeaderComplete() : true;
 }
 
 // Decides, at the header, whether the body is wanted at all.
@@ -233,6 +246,7 @@ bool Exchange::OnHeaderComplete() {
     // libcurl reads this body itself, throws it away and asks again with
     // the account. A second challenge means the account was refused.
     challengeTaken_ = readingChallenge_ = true;
+    head_.ExpectAnother();
     return true;
   }
   if (status >= 300) {

@@ -7,6 +7,10 @@
 //   nothing to the sink, and the transfer ends at its header. The one body
 //   libcurl reads by itself, that of a 401 whose challenge it answers with
 //   the account, is held to kMaxChallengeBodyBytes.
+// - The header of each answer is held to kMaxHeaderBytes and its trailer
+//   (the lines after a chunked body) to kMaxTrailerBytes (kTooLarge). The
+//   trailer is counted and nothing more: the status, the redirect and the
+//   cookies come from the header alone.
 // - Redirects (301, 302, 303, 307, 308 with a Location) are followed by a GET
 //   up to the request's count, never to another scheme than http(s) and never
 //   from https to http (kRedirect, the 3xx answer readable); a POST follows
@@ -17,8 +21,13 @@
 //   again on a kept-alive connection that dies before the answer: the server
 //   may have acted on it (a purchase is charged).
 // - Cookies go out from the request's jar and come back into it.
-// - HTTP/1.1 only, bodies as sent (Accept-Encoding: identity), no proxy, TLS
-//   verified against the system's authorities and the session's.
+// - HTTP/1.1 only, no proxy, TLS verified against the system's authorities
+//   and the session's.
+// - No content coding is asked for (Accept-Encoding: identity), and one sent
+//   all the same reaches the sink as sent. A transfer coding libcurl undoes
+//   itself: chunked, and a compression (gzip and the like) named in
+//   Transfer-Encoding, so the sink, the size limit and Progress get the
+//   decoded bytes (the time bounds count those on the wire).
 // - The request ends with kTimeout when nothing moves for its inactivity
 //   timeout or it is over its time bound.
 // - Progress and Finished come from the event loop, never from inside

@@ -6,9 +6,22 @@ namespace {
 
 bool IsStatusLine(QByteArrayView line) { return line.startsWith("HTTP/"); }
 
+// As libcurl reads a header: it ends at a line that starts with its line
+// break; a line of blanks continues the field before it.
+bool EndsHeader(QByteArrayView line) { return line.startsWith('\r') || line.startsWith('\n'); }
+
 }  // namespace
 
 bool ResponseHead::Take(QByteArrayView line) {
+  if (complete_) {
+    if (!anotherDue_ || !IsStatusLine(line)) {
+      trailerBytes_ += line.size();
+      return false;
+    }
+    anotherDue_ = false;
+    headerBytes_ = trailerBytes_ = 0;
+  }
+  headerBytes_ += line.size();
   if (IsStatusLine(line)) {
     StartOver();
     raw_ = line.toByteArray();
@@ -18,10 +31,9 @@ bool ResponseHead::Take(QByteArrayView line) {
     reason_ = reasonAt < 0 ? QByteArray() : line.sliced(reasonAt + 1).trimmed().toByteArray();
     return false;
   }
-  if (complete_ || raw_.isEmpty()) return false;  // a trailer, or no status line yet
+  if (raw_.isEmpty()) return false;  // no status line yet
   raw_ += line;
-  const QByteArrayView content = line.trimmed();
-  if (content.isEmpty()) {
+  if (EndsHeader(line)) {
     if (status_ >= 100 && status_ < 200) {
       StartOver();  // an interim answer: the real one follows
       return false;
@@ -29,6 +41,7 @@ bool ResponseHead::Take(QByteArrayView line) {
     complete_ = true;
     return true;
   }
+  const QByteArrayView content = line.trimmed();
   const qsizetype colon = content.indexOf(':');
   if (colon > 0) {
     fields_.append({content.first(colon).trimmed().toByteArray(),

@@ -156,7 +156,7 @@ TEST_P(FailureAnswerTest, FailsOnItsOwnRulesWithNothingSaved) {
   }
   EXPECT_FALSE(QFile::exists(target));
   ASSERT_TRUE(closed.WaitForFirst()) << "the connection was never closed";
-  EXPECT_LE(closed.bodyBytesSent().first(), limit + kInFlightBytes);
+  EXPECT_LE(closed.bytesSent().first(), limit + kInFlightBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
