@@ -11,9 +11,10 @@
 
 #include "downloader/app/web_image.h"
 #include "downloader/net/answer_limits.h"
-#include "downloader/net/transport/exchange.h"
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
+#include "downloader/net/transport/exchange.h"
+#include "tests/downloader/bytes_in_flight.h"
 #include "tests/downloader/signal_wait.h"
 #include "tests/downloader/standin_fixture.h"
 #include "tests/support/param_names.h"
@@ -23,10 +24,7 @@ namespace {
 using http::HttpError;
 using Framing = standin::Delivery::Framing;
 
-// What the server may still have on its way when the client closes: its own
-// socket's buffer and the kernels' on both ends, the server's held small.
-constexpr qint64 kInFlightBytes = qint64(1) << 20;
-constexpr int kServerSendBufferBytes = 64 << 10;
+using pelmora_test::kServerSendBufferBytes;
 // A length no body of the service comes near.
 constexpr qint64 kHugeLength = qint64(1) << 40;
 // No user's timeout is the one that ends these answers: a test that hangs
@@ -59,8 +57,7 @@ const Answer kAnswers[] = {
     {"Unauthorized401Endless", 401, {}, Framing::kChunked, true},
     {"Unauthorized401HugeLength", 401, {}, Framing::kContentLength, false},
     {"BasicChallengeEndless", 401, kBasic, Framing::kChunked, true, HttpError::kTooLarge},
-    {"BasicChallengeHugeLength", 401, kBasic, Framing::kContentLength, false,
-     HttpError::kTooLarge},
+    {"BasicChallengeHugeLength", 401, kBasic, Framing::kContentLength, false, HttpError::kTooLarge},
     {"BasicChallengeUntilClosed", 401, kBasic, Framing::kCloseDelimited, true},
     {"DigestChallengeEndless", 401, kDigest, Framing::kChunked, true, HttpError::kTooLarge},
     {"ProxyChallengeEndless", 407, kProxy, Framing::kChunked, true},
@@ -87,8 +84,7 @@ void PrintTo(User user, std::ostream* out) { *out << UserName(user); }
 
 using Case = std::tuple<Answer, User>;
 
-class FailureAnswerTest : public ruv_test::StandInTest,
-                          public ::testing::WithParamInterface<Case> {
+class FailureAnswerTest : public ruv_test::StandInTest, public ::testing::WithParamInterface<Case> {
  protected:
   void Arrange(const QByteArray& path) {
     const Answer& answer = std::get<Answer>(GetParam());
@@ -156,17 +152,17 @@ TEST_P(FailureAnswerTest, FailsOnItsOwnRulesWithNothingSaved) {
   }
   EXPECT_FALSE(QFile::exists(target));
   ASSERT_TRUE(closed.WaitForFirst()) << "the connection was never closed";
-  EXPECT_LE(closed.bytesSent().first(), limit + kInFlightBytes);
+  EXPECT_LE(closed.bytesSent().first(), limit + pelmora_test::MostBytesInFlight());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FailureAnswerTest,
-    ::testing::Combine(::testing::ValuesIn(kAnswers),
-                       ::testing::Values(User::kClient, User::kClientWithAccount, User::kFetch,
-                                         User::kPicture)),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      return test_support::NameForTest(std::get<Answer>(info.param).name) + "_To" +
-             UserName(std::get<User>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, FailureAnswerTest,
+                         ::testing::Combine(::testing::ValuesIn(kAnswers),
+                                            ::testing::Values(User::kClient,
+                                                              User::kClientWithAccount,
+                                                              User::kFetch, User::kPicture)),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return test_support::NameForTest(std::get<Answer>(info.param).name) +
+                                  "_To" + UserName(std::get<User>(info.param));
+                         });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "downloader/net/file_fetch.h"
 #include "downloader/net/http_client.h"
 #include "downloader/net/transport/response_head.h"
+#include "tests/downloader/bytes_in_flight.h"
 #include "tests/downloader/signal_wait.h"
 #include "tests/downloader/standin_fixture.h"
 
@@ -26,10 +27,7 @@ namespace {
 using http::HttpError;
 using Framing = standin::Delivery::Framing;
 
-// What the server may still have on its way when the client closes: its own
-// socket's buffer and the kernels' on both ends, the server's held small.
-constexpr qint64 kInFlightBytes = qint64(1) << 20;
-constexpr int kServerSendBufferBytes = 64 << 10;
+using pelmora_test::kServerSendBufferBytes;
 // No user's timeout is the one that ends these answers: a test that hangs
 // ends by its own limit first.
 constexpr int kNeverMs = pelmora_test::kHangLimitMs * 3;
@@ -184,7 +182,7 @@ TEST_P(FloodTest, FailsAsTooLargeAtTheLimitWithNothingSaved) {
   // which the bytes sent cannot tell from ours: the error above shows that
   // ours ended it. A trailer only ours ends.
   if (flood == Flood::kTrailer) {
-    EXPECT_LE(closed.bytesSent().first(), LimitOf(flood) + kInFlightBytes);
+    EXPECT_LE(closed.bytesSent().first(), LimitOf(flood) + pelmora_test::MostBytesInFlight());
   }
 }
 
@@ -213,7 +211,7 @@ TEST_F(HeaderAndTrailerTest, AnEndlessTrailerAfterAChallengesBodyFailsAsTooLarge
       << client->LastResponse().errorText.toStdString();
   EXPECT_EQ(client->LastResponse().status, 401);
   ASSERT_TRUE(closed.WaitForFirst()) << "the connection was never closed";
-  EXPECT_LE(closed.bytesSent().first(), http::kMaxTrailerBytes + kInFlightBytes);
+  EXPECT_LE(closed.bytesSent().first(), http::kMaxTrailerBytes + pelmora_test::MostBytesInFlight());
 }
 
 // Each limit at its edge: a header (fields, or interim answers and fields)
