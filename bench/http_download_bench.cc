@@ -18,7 +18,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/curl_bench_main.h"
 #include "bench/ratio_reporter.h"
-#include "downloader/net/transport/curl_library.h"
 #include "downloader/net/http_client.h"
 #include "tools/standin/standin.h"
 
@@ -63,8 +62,6 @@ bool SyncFile(const QString& path) {
 }
 
 using bench_support::Max;
-using bench_support::Median;
-using bench_support::Min;
 
 enum Place : int64_t { kOnDisk = 0, kInMemory = 1 };
 
@@ -83,7 +80,8 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
   QObject jarOwner;
   http::HttpClient client(new QNetworkCookieJar(&jarOwner));
 
-  std::vector<double> clientRates, curlRates, ratios, peaks;
+  bench_support::PairedFigures rates;
+  std::vector<double> peaks;
   for (auto _ : state) {
     ResetPeakRss();
     const double baseMb = PeakRssMb();
@@ -106,16 +104,9 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
     if (QFile(target).size() != size) return state.SkipWithError("curl: wrong size");
     QFile::remove(target);
 
-    clientRates.push_back(clientRate);
-    curlRates.push_back(curlRate);
-    ratios.push_back(curlRate > 0 ? clientRate / curlRate : 0);
+    rates.Add(clientRate, curlRate);
   }
-  state.counters["client_MBps_med"] = Median(clientRates);
-  state.counters["client_MBps_min"] = Min(clientRates);
-  state.counters["curl_MBps_med"] = Median(curlRates);
-  state.counters["curl_MBps_min"] = Min(curlRates);
-  state.counters["ratio_med"] = Median(ratios);
-  state.counters["ratio_min"] = Min(ratios);
+  rates.Report(state, "client_MBps", "curl_MBps");
   state.counters["client_peak_rss_growth_MB_max"] = Max(peaks);
 }
 
@@ -128,11 +119,4 @@ BENCHMARK(BM_DownloadAgainstCurl)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  http::CurlLibrary curl;
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunCurlBenchmarks(argc, argv); }

@@ -31,6 +31,31 @@ inline double Max(const std::vector<double>& values) {
   return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+// A figure and its peer's, taken in the same iterations: reported as the
+// median and minimum of each and of their ratio (figure over peer).
+class PairedFigures {
+ public:
+  void Add(double figure, double peer) {
+    figures_.push_back(figure);
+    peers_.push_back(peer);
+    ratios_.push_back(peer > 0 ? figure / peer : 0);
+  }
+
+  // Counters "<figure>_med", "<figure>_min", the same for `peer`, and
+  // "ratio_med", "ratio_min".
+  void Report(benchmark::State& state, const std::string& figure, const std::string& peer) const {
+    state.counters[figure + "_med"] = Median(figures_);
+    state.counters[figure + "_min"] = Min(figures_);
+    state.counters[peer + "_med"] = Median(peers_);
+    state.counters[peer + "_min"] = Min(peers_);
+    state.counters["ratio_med"] = Median(ratios_);
+    state.counters["ratio_min"] = Min(ratios_);
+  }
+
+ private:
+  std::vector<double> figures_, peers_, ratios_;
+};
+
 // Runs the benchmark kRepetitions times and shows only the statistics of
 // the repetitions, the minimum among them.
 inline void Repeated(benchmark::internal::Benchmark* bench) {

@@ -266,8 +266,12 @@ void TfrmRuvNavi::TrustConfiguredAuthorities() {
     qWarning("Pelmora: no certificate authority in %s", qPrintable(path));
     return;
   }
+  // Every session of the window: the banner's too, whose file a redirect
+  // may send to https.
   for (http::HttpClient* client : findChildren<http::HttpClient*>())
     client->SetCaCertificates(authorities);
+  for (FileFetch* fetch : findChildren<FileFetch*>()) fetch->SetCaCertificates(authorities);
+  for (WebImage* image : findChildren<WebImage*>()) image->SetCaCertificates(authorities);
 }
 
 void TfrmRuvNavi::WriteSettings() {

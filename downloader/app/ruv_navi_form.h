@@ -181,7 +181,8 @@ class TfrmRuvNavi : public QMainWindow, public FormServices {
   void CreateStatusBar();
   void SetUpFolders();
   void ReadSettings();
-  // Every HTTP client of the window trusts the authorities of the service
+  // Every session of the window (its HTTP clients, the banner file's fetch
+  // and the banner's pictures) trusts the authorities of the service
   // configuration's file (a local stand-in's) besides the system's.
   void TrustConfiguredAuthorities();
   void WriteSettings();

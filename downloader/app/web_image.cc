@@ -102,6 +102,10 @@ WebImage::~WebImage() {
   delete decoder_;
 }
 
+void WebImage::SetCaCertificates(const QList<QSslCertificate>& authorities) {
+  session_.SetAuthorities(authorities);
+}
+
 void WebImage::SetUrl(const QUrl& url) {
   exchange_.Cancel();
   ++ticket_;

@@ -5,6 +5,8 @@
 // network, so they are held to the notice's limits: at most its file size,
 // at most its pixel count (per frame and over all frames), and only the
 // formats it reads; the transfer to a deadline.
+// TLS errors are never ignored; SetCaCertificates adds authorities to the
+// system's.
 // Failures (an address that is not http(s), a network error, a status other
 // than 200, bytes that are no picture, an empty picture) arrive as
 // DownLoadError on the GUI thread; a load that a newer SetUrl replaced
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QSslCertificate>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -41,6 +44,7 @@ class WebImage : public QLabel {
   explicit WebImage(QWidget* parent = nullptr);
   ~WebImage() override;
 
+  void SetCaCertificates(const QList<QSslCertificate>& authorities);
   // Starts loading `url`, ending a load that still runs.
   void SetUrl(const QUrl& url);
   QUrl Url() const { return url_; }

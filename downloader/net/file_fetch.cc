@@ -16,6 +16,10 @@ FileFetch::FileFetch(QObject* parent) : QObject(parent) {
 
 FileFetch::~FileFetch() = default;
 
+void FileFetch::SetCaCertificates(const QList<QSslCertificate>& authorities) {
+  session_.SetAuthorities(authorities);
+}
+
 void FileFetch::Start(const QUrl& url, const QString& path, Limits limits) {
   exchange_.Cancel();
   const int ticket = ++ticket_;

@@ -4,7 +4,9 @@
 //
 // Contract:
 // - Its own connections (a session of its own, beside HttpClient's requests):
-//   no account is offered to a challenge, and no cookie goes along.
+//   no account is offered to a challenge, and no cookie goes along. TLS
+//   errors are never ignored; SetCaCertificates adds authorities to the
+//   system's, for this fetch alone.
 // - GET only; redirects are followed (at most HttpClient::kMaxRedirects),
 //   never from https to http. A status other than 2xx fails at the header,
 //   its body unread.
@@ -20,6 +22,7 @@
 
 #include <QObject>
 #include <QSaveFile>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -40,6 +43,7 @@ class FileFetch : public QObject {
   explicit FileFetch(QObject* parent = nullptr);
   ~FileFetch() override;
 
+  void SetCaCertificates(const QList<QSslCertificate>& authorities);
   void Start(const QUrl& url, const QString& path, Limits limits);
   bool IsRunning() const { return running_; }
   // Why the last fetch failed, for logs; empty after a success.

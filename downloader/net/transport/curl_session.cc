@@ -15,12 +15,10 @@
 namespace http {
 namespace {
 
-// A connection that cannot trust the authorities it was given fails rather
-// than going on with the system's alone.
-CURLcode TrustAuthorities(CURL*, void* sslContext, void* authorities) {
-  return AddAuthorities(sslContext, *static_cast<const QList<QByteArray>*>(authorities))
-             ? CURLE_OK
-             : CURLE_SSL_CACERT_BADFILE;
+// A connection whose store cannot be made fails rather than going on with
+// fewer authorities or more.
+CURLcode TrustSession(CURL*, void* sslContext, void* trust) {
+  return static_cast<SessionTrust*>(trust)->Apply(sslContext) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 }  // namespace
@@ -157,8 +155,9 @@ CurlSession::CurlSession() : pool_(new Pool) {}
 CurlSession::~CurlSession() { delete pool_; }
 
 void CurlSession::SetAuthorities(const QList<QSslCertificate>& authorities) {
-  authorities_.clear();
-  for (const QSslCertificate& authority : authorities) authorities_.append(authority.toDer());
+  QList<QByteArray> der;
+  for (const QSslCertificate& authority : authorities) der.append(authority.toDer());
+  trust_.SetAuthorities(der);
   renew_ = true;
   RenewIfIdle();
 }
@@ -178,13 +177,13 @@ void CurlSession::Prepare(void* easy) {
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (authorities_.isEmpty()) return;
-  // Added to the store that libcurl has filled with the system's authorities.
-  // The store is made anew for each connection, so the additions never reach
-  // another session's.
-  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &TrustAuthorities);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &authorities_);
+  // Every connection gets the session's store (tls_authorities.h), so
+  // libcurl reads no CA file or folder of its own: it would read them anew
+  // for each connection.
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &TrustSession);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &trust_);
 }
 
 void CurlSession::Start(void* easy, Done done) { pool_->Start(easy, std::move(done)); }

@@ -4,7 +4,8 @@
 // window's own events and other sessions.
 //
 // A session is a pool of kept-alive connections; the authorities it trusts
-// (besides the system's) apply to every connection it makes.
+// (the system's, read once for the program, and its own) are one store that
+// every TLS connection it makes shares.
 //
 // Nothing may call back into libcurl from inside its callbacks. So a
 // transfer's callbacks (header, body, progress) only record and decide, and a
@@ -16,6 +17,8 @@
 #include <QList>
 #include <QSslCertificate>
 #include <functional>
+
+#include "downloader/net/transport/tls_authorities.h"
 
 namespace http {
 
@@ -46,9 +49,9 @@ class CurlSession {
   class Pool;
   void RenewIfIdle();
 
-  Pool* pool_;                     // owned
-  QList<QByteArray> authorities_;  // DER
-  bool renew_ = false;             // the pool is to be renewed once idle
+  Pool* pool_;  // owned
+  SessionTrust trust_;
+  bool renew_ = false;  // the pool is to be renewed once idle
 };
 
 }  // namespace http

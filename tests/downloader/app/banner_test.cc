@@ -14,10 +14,11 @@
 #include "downloader/app/web_image.h"
 #include "downloader/net/answer_limits.h"
 #include "downloader/net/file_fetch.h"
+#include "downloader/net/http_client.h"
 #include "tests/downloader/main_form_fixture.h"
 #include "tests/downloader/signal_wait.h"
 #include "tests/downloader/standin_fixture.h"
-#include "tests/downloader/standin_service_config.h"
+#include "tools/standin/pelmora/pelmora_service_settings.h"
 #include "tools/standin/standin.h"
 #include "tools/standin/standin_content.h"
 
@@ -135,19 +136,28 @@ class BannerTest : public ::testing::Test {
 
   // The window started with the stand-in as the service's web server, once
   // the banner file's fetch has ended.
-  TfrmRuvNavi& Start() {
-    TfrmRuvNavi& form = StartFetching();
+  TfrmRuvNavi& Start(const QString& authorityFile = {}) {
+    TfrmRuvNavi& form = StartFetching(authorityFile);
     EXPECT_TRUE(WaitForSignal(form.bannerFetch, &pelmora::FileFetch::Finished));
     return form;
   }
-  // The same while the banner file is on its way.
-  TfrmRuvNavi& StartFetching() {
+  // The same while the banner file is on its way. `authorityFile`: the
+  // certificate authorities (PEM) the service configuration names.
+  TfrmRuvNavi& StartFetching(const QString& authorityFile = {}) {
     f_.StoreFlatRate(0);
-    pelmora_test::StoreStandInService(f_.store, standin_.service());
+    standin::StorePelmoraService(f_.store, standin_.service(), authorityFile);
     TfrmRuvNavi& form = f_.Make();
     form.startBannerHook = [&form] { form.StartBanner(); };
     form.FormCreate();
     return form;
+  }
+  // The stand-in's authority in a file of the window's temporary folder.
+  QString AuthorityFile() {
+    const QString path = f_.temp.filePath(QStringLiteral("standin-ca.pem"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(standin_->Authority().toPem());
+    return path;
   }
   // The rotation's own timer stopped once its interval is known, so a test
   // steps it alone.
@@ -433,6 +443,72 @@ TEST_F(BannerTest, AnimatedPicturesAnimate) {
   const QImage first = form.WebImage1->pixmap().toImage();
   EXPECT_TRUE(pelmora_test::WaitUntil([&] { return form.WebImage1->CurrentFrame() == 2; }));
   EXPECT_NE(form.WebImage1->pixmap().toImage().pixel(5, 5), first.pixel(5, 5));
+}
+
+// The banner file's address is http, but its server may send it on to
+// https: the banner's fetches, the file's and the pictures', trust the
+// authorities that the configuration names, as every request of the window
+// does; without them the server is refused.
+class SecureBannerTest : public BannerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecureBannerTest, ABannerFileRedirectedToHttpsShowsOnlyWithTheConfiguredAuthority) {
+  const bool configured = GetParam();
+  const QByteArray securePath = "/secure/pelmo_ad.ini";
+  const QByteArray location = standin_->HttpsUrl(securePath).toEncoded();
+  standin_->SetRoute(standin::kBannerPath, [location](const standin::Request&) {
+    standin::Response found;
+    found.status = 302;
+    found.headers.append({"Location", location});
+    return found;
+  });
+  standin_->SetFile(securePath,
+                    "[AD]\r\nIMAGE1=https://{HTTPS}/redevazudu/pelmo/ad1.png\r\n"
+                    "LINK1=https://{HTTPS}/1.html\r\n");
+  TfrmRuvNavi& form = Start(configured ? AuthorityFile() : QString());
+  ASSERT_EQ(standin_->RequestsTo(standin::kBannerPath).size(), 1);
+  if (!configured) {
+    EXPECT_TRUE(standin_->RequestsTo(securePath).isEmpty()) << "refused before any request";
+    EXPECT_TRUE(form.bannerPictures.isEmpty());
+    EXPECT_TRUE(form.WebImage1->Url().isEmpty());
+    EXPECT_TRUE(f_.dialogs.asked.empty());
+    return;
+  }
+  const QUrl picture = standin_->HttpsUrl("/redevazudu/pelmo/ad1.png");
+  ASSERT_EQ(form.bannerPictures.size(), 1) << form.bannerFetch->errorText().toStdString();
+  EXPECT_EQ(form.bannerPictures[0].toStdString(), picture.toString().toStdString());
+  EXPECT_EQ(form.WebImage1->Url(), picture);
+  ASSERT_TRUE(WaitForSignal(form.WebImage1, &pelmora::WebImage::Loaded));
+  EXPECT_EQ(form.WebImage1->pixmap().size(), QSize(240, 80));
+  ASSERT_EQ(standin_->RequestsTo("/redevazudu/pelmo/ad1.png").size(), 1);
+  EXPECT_TRUE(standin_->RequestsTo("/redevazudu/pelmo/ad1.png")[0].tls);
+  // The window's clients (the sign-in's and the download page's) trust it too.
+  const QList<http::HttpClient*> clients = form.findChildren<http::HttpClient*>();
+  EXPECT_EQ(clients.size(), 2);
+  for (http::HttpClient* client : clients) {
+    QByteArray body;
+    EXPECT_TRUE(client->Get(standin_->HttpsUrl(securePath), &body))
+        << client->LastResponse().errorText.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Authorities, SecureBannerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Configured" : "NotConfigured");
+                         });
+
+// A banner file over http may name pictures on https: a server that no
+// configured authority vouches for is refused, and the rotation goes on.
+TEST_F(BannerTest, AnHttpsPictureWithoutTheAuthorityDoesNotLoad) {
+  standin_->SetFile(standin::kBannerPath,
+                    "[AD]\r\nINTERVAL=5\r\nIMAGE1=https://{HTTPS}/redevazudu/pelmo/ad1.png\r\n"
+                    "LINK1=https://{HTTPS}/1.html\r\n");
+  TfrmRuvNavi& form = Start();
+  StopRotation(form);
+  EXPECT_EQ(form.WebImage1->Url(), standin_->HttpsUrl("/redevazudu/pelmo/ad1.png"));
+  ASSERT_TRUE(WaitForSignal(form.WebImage1, &pelmora::WebImage::DownLoadError));
+  EXPECT_TRUE(form.WebImage1->pixmap().isNull());
+  EXPECT_TRUE(standin_->RequestsTo("/redevazudu/pelmo/ad1.png").isEmpty());
+  EXPECT_EQ(form.tmrAd->interval(), 5000);
 }
 
 }  // namespace

@@ -195,4 +195,32 @@ TEST_F(FileFetchStartTest, ANewStartEndsTheFetchBeforeItWithoutAWord) {
   EXPECT_FALSE(QFile::exists(Path("first.ini")));
 }
 
+class FileFetchTrustTest : public ruv_test::StandInTest {
+ protected:
+  // Fetches the banner file over https; true when it was saved.
+  bool FetchOverHttps(FileFetch& fetch, const QString& name) {
+    QSignalSpy finished(&fetch, &FileFetch::Finished);
+    fetch.Start(standin_->HttpsUrl(standin::kBannerPath), Path(name),
+                {kGenerousDeadlineMs, kLimit});
+    EXPECT_TRUE(finished.wait(pelmora_test::kHangLimitMs));
+    return !finished.isEmpty() && finished[0][0].toBool();
+  }
+};
+
+// A fetch trusts the authorities it was given, and another fetch, given
+// none, does not share them.
+TEST_F(FileFetchTrustTest, FetchesOverHttpsOnlyWithItsOwnAuthority) {
+  FileFetch trusting;
+  trusting.SetCaCertificates({standin_->Authority()});
+  FileFetch stranger;
+  EXPECT_TRUE(FetchOverHttps(trusting, "trusted.ini")) << trusting.errorText().toStdString();
+  EXPECT_FALSE(FetchOverHttps(stranger, "untrusted.ini"));
+  EXPECT_FALSE(stranger.errorText().isEmpty());
+  EXPECT_FALSE(QFile::exists(Path("untrusted.ini")));
+  QFile saved(Path("trusted.ini"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), standin_->BannerFile());
+  EXPECT_EQ(standin_->RequestsTo(standin::kBannerPath).size(), 1);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "downloader/net/http_form.h"
+#include "downloader/net/transport/system_authorities.h"
 #include "tests/downloader/signal_wait.h"
 #include "tests/downloader/standin_fixture.h"
 #include "tools/standin/standin_content.h"
@@ -81,6 +82,44 @@ TEST_F(HttpClientTest, HttpsNeedsTheTrustedAuthority) {
   EXPECT_EQ(stranger.LastResponse().error, HttpError::kNetwork);
   EXPECT_EQ(stranger.LastResponse().status, 0);
   EXPECT_TRUE(body.isEmpty());
+}
+
+// A session trusts the authorities it was given last, all of them or none:
+// the ones before are dropped, and a list with one that is no certificate
+// fails every connection rather than trusting the rest alone.
+TEST_F(HttpClientTest, TrustsTheAuthoritiesGivenLastOrNothing) {
+  auto client = NewClient();
+  const QUrl url = standin_->HttpsUrl(standin::kBannerPath);
+  QByteArray body;
+  ASSERT_TRUE(client->Get(url, &body));
+  client->SetCaCertificates({});
+  EXPECT_FALSE(client->Get(url, &body));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kNetwork);
+  client->SetCaCertificates({standin_->Authority(), QSslCertificate()});
+  EXPECT_FALSE(client->Get(url, &body));
+  EXPECT_EQ(client->LastResponse().error, HttpError::kNetwork);
+  client->SetCaCertificates({standin_->Authority()});
+  EXPECT_TRUE(client->Get(url, &body)) << client->LastResponse().errorText.toStdString();
+  EXPECT_EQ(standin_->RequestsTo(standin::kBannerPath).size(), 2);
+}
+
+// However many sessions and new connections, the system's authorities are
+// read once for the program.
+TEST_F(HttpClientTest, NewConnectionsReadTheSystemsAuthoritiesOnce) {
+  // Every answer ends its connection, so each request makes a new one.
+  standin_->SetBehaviour(standin::kBannerPath,
+                         {.delivery = {.framing = standin::Delivery::Framing::kCloseDelimited}});
+  const int before = http::SystemAuthorityReads();
+  for (const bool trusting : {true, false, true}) {
+    std::unique_ptr<http::HttpClient> client =
+        trusting ? NewClient() : std::make_unique<http::HttpClient>(jar_);
+    for (int request = 0; request < 2; ++request) {
+      QByteArray body;
+      EXPECT_EQ(client->Get(standin_->HttpsUrl(standin::kBannerPath), &body), trusting);
+    }
+  }
+  EXPECT_EQ(standin_->RequestsTo(standin::kBannerPath).size(), 4);
+  EXPECT_EQ(http::SystemAuthorityReads(), std::max(before, 1));
 }
 
 class StatusFailureTest : public ruv_test::StandInTest,
