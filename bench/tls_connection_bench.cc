@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <QElapsedTimer>
 #include <QNetworkCookieJar>
@@ -27,38 +26,19 @@
 #include "bench/curl_bench_main.h"
 #include "bench/ratio_reporter.h"
 #include "downloader/net/http_client.h"
+#include "downloader/net/transport/system_authorities.h"
+#include "downloader/net/transport/trust_store.h"
 #include "tools/standin/standin.h"
 
 namespace {
 
-struct StoreFree {
-  void operator()(X509_STORE* store) const { X509_STORE_free(store); }
-};
-using Store = std::unique_ptr<X509_STORE, StoreFree>;
-
-// The system's authorities as libcurl names them by default, and `authority`
-// when given: what libcurl would load for a connection, loaded once.
-Store LoadedStore(const QSslCertificate* authority) {
-  CURL* easy = curl_easy_init();
-  char* file = nullptr;
-  char* folder = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
-  curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
-  Store store(X509_STORE_new());
-  bool loaded = store != nullptr;
-  if (loaded && file) loaded = X509_STORE_load_file(store.get(), file) == 1;
-  if (loaded && folder) loaded = X509_STORE_load_path(store.get(), folder) == 1;
-  curl_easy_cleanup(easy);
-  if (loaded && authority) {
-    const QByteArray der = authority->toDer();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-    X509* certificate = d2i_X509(nullptr, &bytes, long(der.size()));
-    loaded = certificate && X509_STORE_add_cert(store.get(), certificate) == 1;
-    X509_free(certificate);
-  }
-  if (!loaded) return nullptr;
-  X509_STORE_set_flags(store.get(), X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
-  return store;
+// The system's authorities, read as the client reads them, and `authority`
+// when given, in a store of the peer's own: what libcurl would load for a
+// connection, loaded once.
+http::TrustStore LoadedStore(const QSslCertificate* authority) {
+  QList<QByteArray> added;
+  if (authority) added.append(authority->toDer());
+  return http::CopyWithAuthorities(http::SystemAuthorities(), added);
 }
 
 CURLcode UseStore(CURL*, void* sslContext, void* store) {
@@ -103,7 +83,7 @@ void BM_NewTlsConnection(benchmark::State& state) {
                         {.delivery = {.framing = standin::Delivery::Framing::kCloseDelimited}});
   const QUrl url = standin->HttpsUrl(kPath);
   const QSslCertificate authority = standin->Authority();
-  const Store loaded = LoadedStore(trusting ? &authority : nullptr);
+  const http::TrustStore loaded = LoadedStore(trusting ? &authority : nullptr);
   if (!loaded) return state.SkipWithError("cannot load the system's authorities");
 
   QObject jarOwner;
