@@ -215,7 +215,12 @@ TEST_F(ConnectTest, AMemberPageThatTricklesFailsAtItsDeadline) {
   form.session.requestBounds.page.deadlineMs = 300;
   form.btnConnectClick();
   EXPECT_EQ(form.httpCredit->LastResponse().error, http::HttpError::kTimeout) << Trail(form);
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") + kFlatFailureTail});
+  // The deadline counts from the request's start, so on a loaded machine it
+  // may come before the page's status line: the message then names the line
+  // as well, as it does when no answer came at all.
+  const bool answered = form.httpCredit->LastResponse().status != 0;
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("定額制(Aコース)") +
+                                    (answered ? kFlatFailureTail : kFlatNoAnswerTail)});
   ExpectSignedOut(form);
 }
 
